@@ -1,0 +1,11 @@
+# zorvick_add_qtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# Builds one QtTest executable and registers it with CTest. Tests run on Qt's
+# offscreen platform, so widget tests need no display.
+function(zorvick_add_qtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                       LABELS "${T_LABELS}" TIMEOUT 120)
+endfunction()

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages needed to build, run and test Zorvick.
+# Usage: scripts/install-deps.sh [run|test]   (default: test, which is a superset)
+set -euo pipefail
+what=${1:-test}
+
+build_pkgs=(cmake ninja-build g++ pkg-config
+            qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
+            libx11-dev libxrandr-dev
+            fonts-noto-cjk fonts-noto-core fonts-roboto-unhinted)
+run_pkgs=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox xauth x11-apps imagemagick)
+test_pkgs=(xdotool mingw-w64 valgrind)
+
+pkgs=("${build_pkgs[@]}")
+case "$what" in
+  run)  pkgs+=("${run_pkgs[@]}") ;;
+  test) pkgs+=("${run_pkgs[@]}" "${test_pkgs[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
