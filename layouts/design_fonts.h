@@ -1,0 +1,20 @@
+// Fonts of the designs. The .ui files name the Windows faces the screens were drawn with
+// ("宋体", "黑体", "Arial Black") and give each control's size in pixels (the em height at
+// 96 dpi) in the dynamic property fontPixelSize; a heavier weight than bold is in the
+// dynamic property fontWeight (e.g. 900). Qt's .ui <font> only knows whole point sizes,
+// which depend on the screen's dpi, so the sizes are applied here instead.
+#pragma once
+
+class QWidget;
+
+// Maps the Windows faces, under their Chinese and English names, to faces that the machine
+// has: "宋体" -> "Noto Serif CJK SC", "黑体" -> "Noto Sans CJK SC", "Arial Black" ->
+// "Roboto Black", each with fallbacks. Where the Windows face itself exists it is used.
+// Call once, after the QApplication is created and before any form is built.
+void RegisterFontSubstitutions();
+
+// Gives every control of a built form that carries fontPixelSize its design font at that
+// pixel size (and fontWeight, where given). The text of a top-aligned label is also moved
+// so that its baseline lies where the Windows face would put it: the substitute faces have
+// taller ascents, and without this large digits would sink below the bottom of their label.
+void ApplyDesignFonts(QWidget* form);

@@ -1,0 +1,11 @@
+#include "design_shift.h"
+
+#include <QWidget>
+
+void ShiftControlsLeft(QWidget* form, int dx) {
+  if (form == nullptr || dx == 0) return;
+  const auto controls = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* control : controls) {
+    control->move(control->x() - dx, control->y());
+  }
+}

@@ -1,0 +1,6 @@
+// The two layout pairs of the game: the wide pair (welcome A0, challenge A1) for the
+// 1366 x 768 display mode and the 4:3 pair (B0, B1) for 1024 x 768. The launcher picks one
+// at start and it holds for the whole run.
+#pragma once
+
+enum class LayoutPair { Wide, FourThree };

@@ -1,0 +1,6 @@
+// The pictures of the layouts (emblem, window icons, hand pointers) are compiled into the
+// program from pictures.qrc under ":/pictures/". Every program that links the layouts
+// library gets them registered at start-up; calling this as well is harmless.
+#pragma once
+
+void InitLayoutResources();
