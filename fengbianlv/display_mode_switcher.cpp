@@ -1,0 +1,31 @@
+#include "display_mode_switcher.h"
+
+#include "whole_pixels.h"
+
+namespace zorvick {
+
+void DisplayModeSwitcher::GetScreenSize(std::string& widthText, std::string& heightText) {
+    const ScreenSize size = backend_.CurrentScreenSize();
+    widthText = std::to_string(size.width);
+    heightText = std::to_string(size.height);
+}
+
+bool DisplayModeSwitcher::SetDisplayMode(float width, float height) {
+    const auto pelsWidth = WholePixels(width);
+    const auto pelsHeight = WholePixels(height);
+    if (!pelsWidth || !pelsHeight) return false;
+
+    std::int16_t ModeIndex = 0;
+    for (;;) {
+        const bool listed = backend_.EnumerateMode(ModeIndex, DisplayModeRecord);
+        if (ModeIndex == kLastModeIndex || !listed) break;
+        ++ModeIndex;
+    }
+
+    DisplayModeRecord.dmFields = kSizeFields;
+    DisplayModeRecord.dmPelsWidth = static_cast<std::uint32_t>(*pelsWidth);
+    DisplayModeRecord.dmPelsHeight = static_cast<std::uint32_t>(*pelsHeight);
+    return backend_.ChangeMode(DisplayModeRecord);
+}
+
+} // namespace zorvick

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "display_backend.h"
+#include "mode_record.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zorvick {
+
+// The program's two display procedures over one platform back-end, with the
+// display-mode record they share. Create one for the whole run and pass it to
+// whoever measures or switches the display (the launcher, Exit, the restore
+// guard); the record keeps its content from one SetDisplayMode to the next.
+class DisplayModeSwitcher {
+public:
+    // Enumeration stops after this mode number even if the platform still
+    // lists modes there (the mode counter is a signed 16-bit number).
+    static constexpr std::int16_t kLastModeIndex = 32767;
+    // dmFields as SetDisplayMode writes it: the width and height bits.
+    static constexpr std::uint32_t kSizeFields = kFieldPelsWidth | kFieldPelsHeight;
+
+    explicit DisplayModeSwitcher(DisplayBackend& backend) : backend_(backend) {}
+
+    // widthText, then heightText <- the primary screen's size in device
+    // pixels as decimal text ("1920", "1080"); "0" when the size is unknown.
+    void GetScreenSize(std::string& widthText, std::string& heightText);
+
+    // Switches the display to width x height pixels: enumerates the display's
+    // modes from number 0 until the platform refuses a number (at least once),
+    // writes dmFields, dmPelsWidth and dmPelsHeight (each number rounded to
+    // the nearest whole, halves to even) into the record and asks for the
+    // change. Returns whether the display accepted it; the start-up ignores
+    // that, as a refused change is not an error there. A width or height that
+    // is not a finite number within the signed 32-bit range changes nothing:
+    // no platform call is made and false is returned.
+    bool SetDisplayMode(float width, float height);
+
+    // The record as the last call left it (all zero before the first call).
+    const ModeRecord& Record() const { return DisplayModeRecord; }
+
+private:
+    DisplayBackend& backend_;
+    ModeRecord DisplayModeRecord;
+};
+
+} // namespace zorvick

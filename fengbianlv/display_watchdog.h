@@ -1,0 +1,32 @@
+#pragma once
+
+#include "display_backend.h"
+
+#include <functional>
+#include <memory>
+
+namespace zorvick {
+
+// The watchdog's side of the connection with the program (see
+// WatchdogProcess): reports ready on `connection`, then waits. When the
+// program says that it restored the display, the watchdog leaves the display
+// alone; when the connection ends without that word (the program ended in any
+// way at all), it opens the display with `openDisplay` and switches it to
+// width x height through SetDisplayMode.
+class DisplayWatchdog {
+public:
+    enum class Outcome { Released, Restored, RestoreRefused };
+    using DisplayOpener = std::function<std::unique_ptr<DisplayBackend>()>;
+
+    DisplayWatchdog(int connection, int width, int height, DisplayOpener openDisplay);
+
+    Outcome Run();
+
+private:
+    int connection_;
+    int width_;
+    int height_;
+    DisplayOpener openDisplay_;
+};
+
+} // namespace zorvick

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "display_mode_switcher.h"
+#include "layout.h"
+#include "restore_guard.h"
+#include "saved_mode_file.h"
+
+#include <string>
+
+namespace zorvick {
+
+// What RunExit did, for tests and for whoever wants to know; the caller ends
+// the program whatever it says.
+struct ExitOutcome {
+    enum class Restored { SavedMode, MeasuredMode, Nothing };
+    Restored restored = Restored::Nothing;
+    bool fileDeleted = false;
+};
+
+// The Exit button of the welcome screen (and its close box), up to the end of
+// the program, which is the caller's: the screen calls RunExit and then ends
+// the program at once (QCoreApplication::exit(0) or equivalent).
+//
+//  1. Wide layout only: SetDisplayMode(1366, 768).
+//  2. Open the saved display-mode file `path`; read its first two fields.
+//  3. Their numeric values, as single-precision numbers, are the saved mode:
+//     when it is usable (both whole sizes above 0 within the 32-bit range) it
+//     is set with SetDisplayMode; when it is not, or the display refuses it,
+//     or the file could not be read (missing, not a regular file,
+//     unreadable), the mode measured at start is put back instead
+//     (guard.RestoreNow()). A saved mode that was applied pays the guard's
+//     restore (guard.MarkRestored()).
+//  4. Close the file; delete it.
+ExitOutcome RunExit(Layout layout, DisplayModeSwitcher& display, RestoreGuard& guard,
+                    const std::string& path = kSavedModeFileName);
+
+} // namespace zorvick

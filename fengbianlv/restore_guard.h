@@ -1,0 +1,65 @@
+#pragma once
+
+#include "display_mode_switcher.h"
+#include "watchdog_process.h"
+
+#include <string>
+
+namespace zorvick {
+
+// Makes sure that the display mode found at start is put back however the
+// program ends.
+//
+//   RestoreGuard guard(switcher, measuredWidth, measuredHeight);
+//   guard.StartWatchdog();             // before the first display change
+//   switcher.SetDisplayMode(1366, 768);
+//   ...
+//   RunExit(...)                       // Exit and the close box: restores, then MarkRestored()
+//   guard.RestoreNow();                // a termination signal, seen in the event loop
+//   // crash, kill -9: the watchdog restores on its own
+//
+// From its construction the guard owes the display a restore of the measured
+// mode. It is paid by RestoreNow() (the measured mode), or by MarkRestored()
+// when the caller has restored a mode itself (Exit with the saved mode). What
+// is still owed when the guard is destroyed is paid then. What the program
+// cannot do any more (a crash, kill -9, a hang ended by the system) the
+// watchdog does: a separate process that restores the measured mode when the
+// program ends while the restore is still owed.
+class RestoreGuard {
+public:
+    RestoreGuard(DisplayModeSwitcher& display, int measuredWidth, int measuredHeight);
+    ~RestoreGuard();
+    RestoreGuard(const RestoreGuard&) = delete;
+    RestoreGuard& operator=(const RestoreGuard&) = delete;
+
+    // Starts the watchdog program (by default zorvick-watchdog next to this
+    // program's executable) with the measured mode and waits until it is
+    // ready. Returns false, after one line on stderr, when it cannot run; the
+    // guard then still restores on every path the program itself sees. Does
+    // nothing when the measured mode is not a usable size.
+    bool StartWatchdog(const std::string& program = WatchdogProcess::DefaultProgram());
+
+    // Puts the measured mode back now. On success (or when the measured mode
+    // is not a usable size, so nothing was ever switched away from it) the
+    // restore is paid, as by MarkRestored(). Returns whether it is paid.
+    bool RestoreNow();
+
+    // The display is back (the caller restored it): lets the watchdog go and
+    // waits briefly for it to exit, so that no process is left behind.
+    void MarkRestored();
+
+    bool Restored() const { return restored_; }
+    int MeasuredWidth() const { return measuredWidth_; }
+    int MeasuredHeight() const { return measuredHeight_; }
+    bool MeasuredModeUsable() const { return measuredWidth_ > 0 && measuredHeight_ > 0; }
+    const WatchdogProcess& Watchdog() const { return watchdog_; }
+
+private:
+    DisplayModeSwitcher& display_;
+    int measuredWidth_;
+    int measuredHeight_;
+    bool restored_ = false;
+    WatchdogProcess watchdog_;
+};
+
+} // namespace zorvick

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorvick {
+
+// The saved display-mode file: the mode the screen had when the program
+// started, in the current working directory, read back and deleted by Exit.
+inline constexpr const char* kSavedModeFileName = "fenbianlv.txt";
+
+// Writes the saved display-mode file: widthText, ",", heightText, CR LF, then
+// an empty line (CR LF), byte for byte ("1920", "1080" -> "1920,1080\r\n\r\n").
+// The content goes into a new file in the same folder that is then renamed
+// over `path`, so whatever is at `path` is replaced, never written through: a
+// symbolic link there is replaced by the file and the file it pointed to stays
+// untouched. Returns false, leaving `path` as it was and nothing behind, when
+// the file cannot be written (folder not writable, a directory at `path`...).
+bool WriteSavedModeFile(std::string_view widthText, std::string_view heightText,
+                        const std::string& path = kSavedModeFileName);
+
+// Deletes the name `path` (a link is removed, not what it points to; a
+// directory is left alone). Returns whether a name was removed.
+bool DeleteSavedModeFile(const std::string& path = kSavedModeFileName);
+
+} // namespace zorvick

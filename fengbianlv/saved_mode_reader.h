@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace zorvick {
+
+// Reads the saved display-mode file field by field. Fields are separated by a
+// comma or a line end (CR LF, LF or CR); spaces and tabs in front of a field
+// are skipped; a field in double quotes is taken without its quotes, and what
+// follows the closing quote up to the next separator is dropped. Only a
+// regular file is read, and only its first kMaxBytes bytes, so that a FIFO, a
+// device or a huge file at the name cannot stall or flood the program. The
+// file stays open from Open to Close (or the destructor).
+class SavedModeReader {
+public:
+    enum class OpenResult { Opened, Missing, NotRegular, Unreadable };
+    static constexpr std::size_t kMaxBytes = 4096;
+
+    SavedModeReader() = default;
+    ~SavedModeReader();
+    SavedModeReader(const SavedModeReader&) = delete;
+    SavedModeReader& operator=(const SavedModeReader&) = delete;
+
+    OpenResult Open(const std::string& path);
+    // The next field; empty text once the content is used up.
+    std::string ReadField();
+    void Close();
+
+private:
+    int fd_ = -1;
+    std::string content_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace zorvick

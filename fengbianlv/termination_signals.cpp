@@ -1,0 +1,71 @@
+#include "termination_signals.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zorvick {
+namespace {
+
+constexpr int kSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+volatile std::sig_atomic_t g_writeEnd = -1;
+
+extern "C" void WriteSignalToPipe(int signo) {
+    const int savedErrno = errno;
+    const auto byte = static_cast<unsigned char>(signo);
+    [[maybe_unused]] const ssize_t n = ::write(g_writeEnd, &byte, 1);
+    errno = savedErrno;
+}
+
+} // namespace
+
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
+    int ends[2] = {-1, -1};
+    if (g_writeEnd >= 0 || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::fprintf(stderr, "zorvick: termination signals are not watched\n");
+        return;
+    }
+    readEnd_ = ends[0];
+    g_writeEnd = ends[1];
+    notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Drain);
+
+    struct sigaction action {};
+    action.sa_handler = WriteSignalToPipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (int i = 0; i < 3; ++i) {
+        // A signal the program was started to ignore (nohup, a background job)
+        // stays ignored.
+        sigaction(kSignals[i], nullptr, &previous_[i]);
+        installed_[i] = previous_[i].sa_handler != SIG_IGN;
+        if (installed_[i]) sigaction(kSignals[i], &action, nullptr);
+    }
+}
+
+TerminationSignals::~TerminationSignals() {
+    if (readEnd_ < 0) return;
+    for (int i = 0; i < 3; ++i) {
+        if (installed_[i]) sigaction(kSignals[i], &previous_[i], nullptr);
+    }
+    delete notifier_;
+    const int writeEnd = g_writeEnd;
+    g_writeEnd = -1;
+    ::close(writeEnd);
+    ::close(readEnd_);
+}
+
+void TerminationSignals::Drain() {
+    unsigned char bytes[16];
+    for (;;) {
+        const ssize_t n = ::read(readEnd_, bytes, sizeof bytes);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        for (ssize_t i = 0; i < n; ++i) emit Received(bytes[i]);
+    }
+}
+
+} // namespace zorvick

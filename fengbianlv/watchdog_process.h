@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace zorvick {
+
+// The program's side of the display watchdog (the zorvick-watchdog program).
+// Start() launches it in a session of its own, so that Ctrl-C in the terminal
+// and the terminal's hang-up do not reach it, connected to this process by a
+// socket pair, and waits until it reports that it is ready. From then on the
+// watchdog puts the given mode back as soon as this process ends without
+// having sent Release(): a crash or kill -9 included, since the kernel closes
+// the connection of a dead process. Release() tells it that the display is
+// back, closes the connection and waits (briefly) until it has exited.
+class WatchdogProcess {
+public:
+    WatchdogProcess() = default;
+    ~WatchdogProcess();  // leaves a running watchdog to do its work
+    WatchdogProcess(const WatchdogProcess&) = delete;
+    WatchdogProcess& operator=(const WatchdogProcess&) = delete;
+
+    // Launches `program` to restore width x height. Returns whether it runs
+    // and is ready; on failure one line goes to stderr.
+    bool Start(const std::string& program, int width, int height);
+    // The display is back: the watchdog ends without touching it.
+    void Release();
+    bool Running() const { return connection_ >= 0; }
+    pid_t Pid() const { return pid_; }
+
+    // The watchdog program next to the running program's executable.
+    static std::string DefaultProgram();
+
+private:
+    int connection_ = -1;
+    pid_t pid_ = -1;
+};
+
+} // namespace zorvick

@@ -1,0 +1,280 @@
+#include "xrandr_display.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace zorvick {
+namespace {
+
+// X errors raised by our own requests are counted here instead of ending the
+// program, which is what Xlib's default handler does.
+int g_errorCount = 0;
+
+int CountError(Display* /*display*/, XErrorEvent* /*event*/) {
+    ++g_errorCount;
+    return 0;
+}
+
+// Catches the X errors of the requests made while it exists.
+class ErrorTrap {
+public:
+    explicit ErrorTrap(Display* display) : display_(display) {
+        XSync(display_, False);
+        g_errorCount = 0;
+        previous_ = XSetErrorHandler(CountError);
+    }
+    ~ErrorTrap() {
+        XSync(display_, False);
+        XSetErrorHandler(previous_);
+    }
+    ErrorTrap(const ErrorTrap&) = delete;
+    ErrorTrap& operator=(const ErrorTrap&) = delete;
+
+    bool Failed() {
+        XSync(display_, False);
+        return g_errorCount != 0;
+    }
+
+private:
+    Display* display_;
+    int (*previous_)(Display*, XErrorEvent*) = nullptr;
+};
+
+template <typename T, void (*Free)(T*)>
+struct XFree {
+    void operator()(T* p) const {
+        if (p) Free(p);
+    }
+};
+using ResourcesPtr = std::unique_ptr<XRRScreenResources, XFree<XRRScreenResources, XRRFreeScreenResources>>;
+using OutputPtr = std::unique_ptr<XRROutputInfo, XFree<XRROutputInfo, XRRFreeOutputInfo>>;
+using CrtcPtr = std::unique_ptr<XRRCrtcInfo, XFree<XRRCrtcInfo, XRRFreeCrtcInfo>>;
+
+// The output the program works on and what the server says about it.
+struct ChosenOutput {
+    ResourcesPtr resources;
+    RROutput output = None;
+    OutputPtr info;
+};
+
+ChosenOutput ChooseOutput(Display* display) {
+    ChosenOutput chosen;
+    const Window root = DefaultRootWindow(display);
+    chosen.resources.reset(XRRGetScreenResourcesCurrent(display, root));
+    if (chosen.resources && chosen.resources->noutput == 0) {
+        chosen.resources.reset(XRRGetScreenResources(display, root));
+    }
+    if (!chosen.resources) return chosen;
+    XRRScreenResources* res = chosen.resources.get();
+
+    const RROutput primary = XRRGetOutputPrimary(display, root);
+    if (primary != None) {
+        OutputPtr info(XRRGetOutputInfo(display, res, primary));
+        if (info && info->connection == RR_Connected) {
+            chosen.output = primary;
+            chosen.info = std::move(info);
+            return chosen;
+        }
+    }
+    for (int i = 0; i < res->noutput; ++i) {
+        OutputPtr info(XRRGetOutputInfo(display, res, res->outputs[i]));
+        if (info && info->connection == RR_Connected) {
+            chosen.output = res->outputs[i];
+            chosen.info = std::move(info);
+            return chosen;
+        }
+    }
+    return chosen;
+}
+
+const XRRModeInfo* FindModeInfo(const XRRScreenResources* res, RRMode id) {
+    for (int i = 0; i < res->nmode; ++i) {
+        if (res->modes[i].id == id) return &res->modes[i];
+    }
+    return nullptr;
+}
+
+unsigned RefreshRate(const XRRModeInfo& mode) {
+    double lines = mode.vTotal;
+    if (mode.modeFlags & RR_DoubleScan) lines *= 2;
+    if (mode.modeFlags & RR_Interlace) lines /= 2;
+    if (mode.hTotal == 0 || lines == 0) return 0;
+    return static_cast<unsigned>(std::lround(static_cast<double>(mode.dotClock) / (mode.hTotal * lines)));
+}
+
+} // namespace
+
+std::unique_ptr<XRandrDisplay> XRandrDisplay::Open(const char* displayName) {
+    Display* display = XOpenDisplay(displayName);
+    if (!display) return nullptr;
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor) ||
+        major < 1 || (major == 1 && minor < 2)) {
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    return std::unique_ptr<XRandrDisplay>(new XRandrDisplay(display));
+}
+
+XRandrDisplay::XRandrDisplay(_XDisplay* display) : display_(display) {}
+
+XRandrDisplay::~XRandrDisplay() { XCloseDisplay(display_); }
+
+std::vector<XRandrDisplay::OutputMode> XRandrDisplay::ListOutputModes() {
+    std::vector<OutputMode> modes;
+    ErrorTrap trap(display_);
+    ChosenOutput chosen = ChooseOutput(display_);
+    if (!chosen.info) return modes;
+    for (int i = 0; i < chosen.info->nmode; ++i) {
+        const XRRModeInfo* info = FindModeInfo(chosen.resources.get(), chosen.info->modes[i]);
+        if (!info) continue;
+        modes.push_back({info->id, static_cast<int>(info->width), static_cast<int>(info->height),
+                         RefreshRate(*info), (info->modeFlags & RR_Interlace) != 0});
+    }
+    return modes;
+}
+
+bool XRandrDisplay::EnumerateMode(int index, ModeRecord& record) {
+    // Number 0 starts a walk through the list: the list is read from the
+    // server once per walk, not once per mode.
+    if (index == 0) listed_ = ListOutputModes();
+    if (index < 0 || static_cast<std::size_t>(index) >= listed_.size()) return false;
+    const OutputMode& mode = listed_[static_cast<std::size_t>(index)];
+    record.dmFields = kFieldBitsPerPel | kFieldPelsWidth | kFieldPelsHeight | kFieldDisplayFlags |
+                      kFieldDisplayFrequency;
+    record.dmBitsPerPel = static_cast<std::uint32_t>(DefaultDepth(display_, DefaultScreen(display_)));
+    record.dmPelsWidth = static_cast<std::uint32_t>(mode.width);
+    record.dmPelsHeight = static_cast<std::uint32_t>(mode.height);
+    record.dmDisplayFlags = mode.interlaced ? kDisplayFlagInterlaced : 0;
+    record.dmDisplayFrequency = mode.refresh;
+    return true;
+}
+
+bool XRandrDisplay::ChangeMode(const ModeRecord& record) {
+    const std::uint32_t sizeBits = kFieldPelsWidth | kFieldPelsHeight;
+    if ((record.dmFields & sizeBits) != sizeBits) return false;
+
+    ErrorTrap trap(display_);
+    ChosenOutput chosen = ChooseOutput(display_);
+    if (!chosen.info) return false;
+    XRRScreenResources* res = chosen.resources.get();
+
+    // The output's modes of that size, the preferred ones first.
+    const XRRModeInfo* target = nullptr;
+    for (int i = 0; i < chosen.info->nmode && !target; ++i) {
+        const XRRModeInfo* info = FindModeInfo(res, chosen.info->modes[i]);
+        if (info && info->width == record.dmPelsWidth && info->height == record.dmPelsHeight &&
+            i < chosen.info->npreferred) {
+            target = info;
+        }
+    }
+
+    RRCrtc crtc = chosen.info->crtc;
+    CrtcPtr crtcInfo;
+    if (crtc == None) {
+        // The output is connected but off: use the first of its CRTCs that drives nothing.
+        for (int i = 0; i < chosen.info->ncrtc && crtc == None; ++i) {
+            CrtcPtr candidate(XRRGetCrtcInfo(display_, res, chosen.info->crtcs[i]));
+            if (candidate && candidate->noutput == 0) {
+                crtc = chosen.info->crtcs[i];
+                crtcInfo = std::move(candidate);
+            }
+        }
+    } else {
+        crtcInfo.reset(XRRGetCrtcInfo(display_, res, crtc));
+    }
+    if (crtc == None || !crtcInfo) return false;
+
+    if (!target) {
+        // Keep the current refresh rate when the current mode has the right size.
+        const XRRModeInfo* current = FindModeInfo(res, crtcInfo->mode);
+        if (current && current->width == record.dmPelsWidth && current->height == record.dmPelsHeight) {
+            target = current;
+        }
+    }
+    for (int i = 0; i < chosen.info->nmode && !target; ++i) {
+        const XRRModeInfo* info = FindModeInfo(res, chosen.info->modes[i]);
+        if (info && info->width == record.dmPelsWidth && info->height == record.dmPelsHeight) target = info;
+    }
+    if (!target) return false;
+
+    const Window root = DefaultRootWindow(display_);
+    const int screen = DefaultScreen(display_);
+    const int oldWidth = DisplayWidth(display_, screen);
+    const int oldHeight = DisplayHeight(display_, screen);
+    int rootX = 0;
+    int rootY = 0;
+    unsigned rootWidth = 0;
+    unsigned rootHeight = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    Window rootOfRoot = None;
+    XGetGeometry(display_, root, &rootOfRoot, &rootX, &rootY, &rootWidth, &rootHeight, &border, &depth);
+    const int curWidth = rootWidth > 0 ? static_cast<int>(rootWidth) : oldWidth;
+    const int curHeight = rootHeight > 0 ? static_cast<int>(rootHeight) : oldHeight;
+    const int newWidth = static_cast<int>(target->width);
+    const int newHeight = static_cast<int>(target->height);
+
+    // Keep the screen's dots per inch; 96 when the server does not know its size.
+    const int mmWidth = DisplayWidthMM(display_, screen);
+    const int mmHeight = DisplayHeightMM(display_, screen);
+    auto millimetres = [](int pixels, int oldPixels, int oldMm) {
+        if (oldPixels > 0 && oldMm > 0) return static_cast<int>(std::lround(double(pixels) * oldMm / oldPixels));
+        return static_cast<int>(std::lround(pixels * 25.4 / 96.0));
+    };
+
+    // Grow the screen so that both the old and the new mode fit, move the CRTC
+    // to the new mode, then shrink the screen to the new mode.
+    XGrabServer(display_);
+    const int growWidth = std::max(curWidth, newWidth);
+    const int growHeight = std::max(curHeight, newHeight);
+    if (growWidth != curWidth || growHeight != curHeight) {
+        XRRSetScreenSize(display_, root, growWidth, growHeight, millimetres(growWidth, oldWidth, mmWidth),
+                         millimetres(growHeight, oldHeight, mmHeight));
+    }
+    RROutput outputs[] = {chosen.output};
+    const Status status = XRRSetCrtcConfig(display_, res, crtc, CurrentTime, crtcInfo->x, crtcInfo->y, target->id,
+                                           crtcInfo->rotation, outputs, 1);
+    const bool crtcSet = status == RRSetConfigSuccess;
+    const int finalWidth = crtcSet ? newWidth : curWidth;
+    const int finalHeight = crtcSet ? newHeight : curHeight;
+    if (finalWidth != growWidth || finalHeight != growHeight) {
+        XRRSetScreenSize(display_, root, finalWidth, finalHeight, millimetres(finalWidth, oldWidth, mmWidth),
+                         millimetres(finalHeight, oldHeight, mmHeight));
+    }
+    XUngrabServer(display_);
+    const bool failed = trap.Failed();
+    return crtcSet && !failed;
+}
+
+ScreenSize XRandrDisplay::CurrentScreenSize() {
+    ErrorTrap trap(display_);
+    ChosenOutput chosen = ChooseOutput(display_);
+    if (chosen.info && chosen.info->crtc != None) {
+        CrtcPtr crtc(XRRGetCrtcInfo(display_, chosen.resources.get(), chosen.info->crtc));
+        if (crtc && crtc->width > 0 && crtc->height > 0) {
+            return {static_cast<int>(crtc->width), static_cast<int>(crtc->height)};
+        }
+    }
+    // No active output: the size of the X screen itself.
+    Window rootOfRoot = None;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (!XGetGeometry(display_, DefaultRootWindow(display_), &rootOfRoot, &x, &y, &width, &height, &border, &depth)) {
+        return {};
+    }
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+} // namespace zorvick
