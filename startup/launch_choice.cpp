@@ -1,0 +1,22 @@
+#include "launch_choice.h"
+
+#include "numeric_text.h"
+
+namespace zorvick {
+
+LaunchChoice ChooseLaunch(std::string_view widthText, std::string_view heightText, bool savedFileWritten) {
+    const double width = NumericValueOfText(widthText);
+    const double height = NumericValueOfText(heightText);
+    LaunchChoice choice;
+    if (!(width > 0)) return choice;  // no aspect to speak of: 4:3, no switch
+
+    const double aspect = height / width;
+    const bool wide = 3.0 / 4.0 > aspect;
+    choice.layout = wide ? Layout::Wide : Layout::FourThree;
+    choice.requestedWidth = wide ? 1366.0f : 1024.0f;
+    choice.requestedHeight = 768.0f;
+    choice.switchDisplay = savedFileWritten && height > 0;
+    return choice;
+}
+
+} // namespace zorvick
