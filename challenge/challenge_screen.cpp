@@ -1,0 +1,96 @@
+#include "challenge_screen.h"
+
+#include "challenge_window.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace zorvick {
+
+ChallengeScreen::ChallengeScreen(LayoutPair pair, std::function<QString()> pupilName, StampClock clock,
+                                 QObject* parent)
+    : QObject(parent), pair_(pair), pupilName_(std::move(pupilName)), clock_(std::move(clock))
+{
+}
+
+ChallengeScreen::~ChallengeScreen()
+{
+    if (modalLoop_ != nullptr)
+        modalLoop_->quit();
+    delete window_.data();
+}
+
+QWidget* ChallengeScreen::Window() const
+{
+    return window_.data();
+}
+
+void ChallengeScreen::Show()
+{
+    if (!IsLoaded())
+        Load();
+    BringToFront();
+}
+
+void ChallengeScreen::ShowModal()
+{
+    if (!IsLoaded())
+        Load();
+    if (window_->windowModality() != Qt::ApplicationModal) {
+        // Modality takes effect only when the window is shown again.
+        window_->hide();
+        window_->setWindowModality(Qt::ApplicationModal);
+    }
+    BringToFront();
+    if (modalLoop_ != nullptr)
+        return;  // an outer call is already waiting for the unload
+
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    const QPointer<ChallengeScreen> self(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (self != nullptr)
+        modalLoop_ = nullptr;
+}
+
+void ChallengeScreen::BringToFront()
+{
+    window_->showMaximized();
+    window_->raise();
+    window_->activateWindow();
+}
+
+// Builds the controls from the design and runs the Load handler, which reads
+// the pupil's name.
+void ChallengeScreen::Load()
+{
+    auto* window = new ChallengeWindow(pair_, rules_, clock_);
+    window_ = window;
+    connect(window, &ChallengeWindow::backRequested, this, &ChallengeScreen::Back);
+    const QString name = pupilName_ ? pupilName_() : QString();
+    window->RunLoad(name.toStdString());
+}
+
+// Destroys the window and its controls; the rules stay.
+void ChallengeScreen::Unload()
+{
+    ChallengeWindow* window = window_.data();
+    window_ = nullptr;
+    if (window != nullptr) {
+        window->Retire();
+        window->disconnect(this);
+        window->hide();
+        // The window may be in the middle of one of its own handlers.
+        window->deleteLater();
+    }
+    if (modalLoop_ != nullptr)
+        modalLoop_->quit();
+}
+
+void ChallengeScreen::Back()
+{
+    Unload();
+    emit wentBack();
+}
+
+} // namespace zorvick

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "challenge_rules.h"
+#include "layout_pair.h"
+#include "local_clock.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QEventLoop;
+class QWidget;
+
+namespace zorvick {
+
+class ChallengeWindow;
+
+// The challenge screen object (A1 for the wide layout, B1 for the 4:3 one).
+// It lives for the whole run and keeps the rules, whose instance variables
+// survive unloading; its window exists only while the screen is loaded.
+class ChallengeScreen : public QObject {
+    Q_OBJECT
+public:
+    // `pupilName` is read once at every load.
+    ChallengeScreen(LayoutPair pair, std::function<QString()> pupilName,
+                    StampClock clock = LocalTimeStamp, QObject* parent = nullptr);
+    ~ChallengeScreen() override;
+
+    // Loads the screen unless it is loaded, then shows it maximized and
+    // brings it to the front. A loaded screen is not loaded again.
+    void Show();
+    // As Show, with the window application-modal; returns once the screen
+    // has been unloaded (Back or the close box).
+    void ShowModal();
+
+    bool IsLoaded() const { return window_ != nullptr; }
+    // The window while the screen is loaded, otherwise null.
+    QWidget* Window() const;
+    const ChallengeRules& Rules() const { return rules_; }
+
+signals:
+    // Back (or the close box) has unloaded the screen; the welcome screen
+    // shows itself again.
+    void wentBack();
+
+private:
+    void Load();
+    void Unload();
+    void Back();
+    void BringToFront();
+
+    LayoutPair pair_;
+    std::function<QString()> pupilName_;
+    StampClock clock_;
+    ChallengeRules rules_;
+    QPointer<ChallengeWindow> window_;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+} // namespace zorvick

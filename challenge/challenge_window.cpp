@@ -1,0 +1,226 @@
+#include "challenge_window.h"
+
+#include "design_fonts.h"
+#include "design_shift.h"
+#include "enter_press.h"
+#include "typing_guard.h"
+#include "ui_challenge.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <string>
+
+namespace zorvick {
+
+namespace {
+
+constexpr int kTimer1IntervalMs = 7;
+
+QString TextOf(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampClock clock)
+    : ui_(std::make_unique<Ui::ChallengeDesign>()), rules_(&rules), clock_(std::move(clock))
+{
+    ui_->setupUi(this);
+    setObjectName(pair == LayoutPair::Wide ? QStringLiteral("A1") : QStringLiteral("B1"));
+    ShiftControlsLeft(this, ChallengeShift(pair));
+    ApplyDesignFonts(this);
+    PressOnEnter(this);
+    if (pair == LayoutPair::Wide) {
+        // The wide screen opens centred when it is not maximized.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+
+    // Timer1 is switched off by the Load handler before it can tick, so it is
+    // made switched off.
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setTimerType(Qt::PreciseTimer);
+    timer1_->setInterval(kTimer1IntervalMs);
+    connect(timer1_, &QTimer::timeout, this, &ChallengeWindow::TickTimer1);
+
+    new TypingGuard(ui_->Text1, [this](char32_t code) { return JudgeCharacter(code); });
+
+    labels_ = {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label6,
+               ui_->Label7, ui_->Label8, ui_->Label9, ui_->Label11, ui_->Label13,
+               ui_->Label14, ui_->Label15, ui_->Label17, ui_->Label21, ui_->Label23};
+
+    connect(ui_->Command1, &QPushButton::clicked, this, &ChallengeWindow::ClickStart);
+    connect(ui_->Command3, &QPushButton::clicked, this, &ChallengeWindow::ClickPlayAgain);
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] {
+        if (rules_ != nullptr)
+            emit backRequested();
+    });
+    for (QWidget* control : {static_cast<QWidget*>(ui_->Command1), static_cast<QWidget*>(ui_->Text1),
+                             static_cast<QWidget*>(ui_->Command3), static_cast<QWidget*>(ui_->Command2)})
+        control->installEventFilter(this);
+
+    ReadShownState();
+}
+
+ChallengeWindow::~ChallengeWindow() = default;
+
+// What the controls show right after they were built from the design.
+void ChallengeWindow::ReadShownState()
+{
+    shown_.caption = windowTitle().toStdString();
+    for (std::size_t i = 0; i < kLabelCount; ++i)
+        shown_.labels[i] = labels_[i]->text().toStdString();
+    shown_.text1Enabled = ui_->Text1->isEnabled();
+    shown_.command1Enabled = ui_->Command1->isEnabled();
+    shown_.command3Visible = !ui_->Command3->isHidden();
+    shown_.command3Enabled = ui_->Command3->isEnabled();
+    shown_.timerOn = timer1_->isActive();
+    shown_.focus = Control::None;
+}
+
+void ChallengeWindow::RunLoad(std::string_view pupilName)
+{
+    if (rules_ != nullptr)
+        Apply(rules_->Load(pupilName));
+}
+
+void ChallengeWindow::Retire()
+{
+    timer1_->stop();
+    rules_ = nullptr;
+}
+
+void ChallengeWindow::ClickStart()
+{
+    if (rules_ != nullptr)
+        Apply(rules_->Start(clock_()));
+}
+
+void ChallengeWindow::ClickPlayAgain()
+{
+    if (rules_ != nullptr)
+        Apply(rules_->PlayAgain());
+}
+
+bool ChallengeWindow::JudgeCharacter(char32_t code)
+{
+    if (rules_ == nullptr)
+        return false;
+    const std::string boxText = ui_->Text1->text().toStdString();
+    const BoxEffects effects = rules_->KeyPress(static_cast<int>(code), boxText, clock_());
+    Apply(effects);
+    return !effects.keyCancelled;
+}
+
+void ChallengeWindow::TickTimer1()
+{
+    if (rules_ == nullptr)
+        return;
+    rules_->Tick(clock_());
+    ShowView();
+}
+
+void ChallengeWindow::Apply(const BoxEffects& effects)
+{
+    // setText, unlike clear(), also forgets the box's undo history.
+    if (effects.clearText)
+        ui_->Text1->setText(QString());
+    ShowView();
+}
+
+void ChallengeWindow::ShowView()
+{
+    const ChallengeView& view = rules_->View();
+    if (view.caption != shown_.caption) {
+        shown_.caption = view.caption;
+        setWindowTitle(TextOf(view.caption));
+    }
+    for (std::size_t i = 0; i < kLabelCount; ++i) {
+        if (view.labels[i] != shown_.labels[i]) {
+            shown_.labels[i] = view.labels[i];
+            labels_[i]->setText(TextOf(view.labels[i]));
+        }
+    }
+
+    // Controls that become usable first, then the focus, then controls that
+    // stop being usable: the focus never rests on a control that is about to
+    // go, so the toolkit has no reason to move it on its own.
+    showing_ = true;
+    if (view.text1Enabled && !shown_.text1Enabled)
+        ui_->Text1->setEnabled(true);
+    if (view.command1Enabled && !shown_.command1Enabled)
+        ui_->Command1->setEnabled(true);
+    if (view.command3Visible && !shown_.command3Visible)
+        ui_->Command3->setVisible(true);
+    if (view.command3Enabled && !shown_.command3Enabled)
+        ui_->Command3->setEnabled(true);
+
+    QWidget* focus = WidgetOf(view.focus);
+    if (focus != nullptr && focusWidget() != focus)
+        focus->setFocus(Qt::OtherFocusReason);
+
+    if (!view.text1Enabled && shown_.text1Enabled)
+        ui_->Text1->setEnabled(false);
+    if (!view.command1Enabled && shown_.command1Enabled)
+        ui_->Command1->setEnabled(false);
+    if (!view.command3Visible && shown_.command3Visible)
+        ui_->Command3->setVisible(false);
+    if (!view.command3Enabled && shown_.command3Enabled)
+        ui_->Command3->setEnabled(false);
+    showing_ = false;
+
+    shown_.text1Enabled = view.text1Enabled;
+    shown_.command1Enabled = view.command1Enabled;
+    shown_.command3Visible = view.command3Visible;
+    shown_.command3Enabled = view.command3Enabled;
+    shown_.focus = view.focus;
+
+    if (view.timerOn != shown_.timerOn) {
+        shown_.timerOn = view.timerOn;
+        if (view.timerOn)
+            timer1_->start();
+        else
+            timer1_->stop();
+    }
+}
+
+QWidget* ChallengeWindow::WidgetOf(Control control) const
+{
+    switch (control) {
+    case Control::Command1: return ui_->Command1;
+    case Control::Text1: return ui_->Text1;
+    case Control::Command3: return ui_->Command3;
+    case Control::Command2: return ui_->Command2;
+    case Control::None: return nullptr;
+    }
+    return nullptr;
+}
+
+Control ChallengeWindow::ControlOf(const QObject* widget) const
+{
+    for (const Control control : {Control::Command1, Control::Text1, Control::Command3, Control::Command2}) {
+        if (WidgetOf(control) == widget)
+            return control;
+    }
+    return Control::None;
+}
+
+// The pupil moved the focus (a click, Tab): the rules follow.
+bool ChallengeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && !showing_ && rules_ != nullptr)
+        rules_->FocusMovedTo(ControlOf(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChallengeWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box does what Back does; the screen then unloads the window.
+    event->accept();
+    if (rules_ != nullptr)
+        emit backRequested();
+}
+
+} // namespace zorvick

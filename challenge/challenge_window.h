@@ -1,0 +1,73 @@
+#pragma once
+
+#include "challenge_rules.h"
+#include "layout_pair.h"
+#include "local_clock.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QCloseEvent;
+class QLabel;
+class QTimer;
+
+namespace Ui {
+class ChallengeDesign;
+}
+
+namespace zorvick {
+
+// The window of the challenge screen, built from the design (moved left for
+// the 4:3 layout). It shows the rules' state on its controls, setting only
+// what changed since it last showed it, and hands every click, typed
+// character and tick of Timer1 to the rules with a stamp from the clock.
+class ChallengeWindow : public QWidget {
+    Q_OBJECT
+public:
+    ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampClock clock);
+    ~ChallengeWindow() override;
+
+    // Load handler of the form: the rules start from the design state with
+    // the pupil's name, and the window shows it.
+    void RunLoad(std::string_view pupilName);
+
+    // Cuts the window off from the rules: no handler runs any more and Timer1
+    // stops. Called when the screen is unloaded, before the window goes.
+    void Retire();
+
+    QTimer* Timer1() const { return timer1_; }
+
+public slots:
+    // Timer handler of Timer1.
+    void TickTimer1();
+
+signals:
+    // Back was clicked, or the window's close box pressed.
+    void backRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ClickStart();
+    void ClickPlayAgain();
+    bool JudgeCharacter(char32_t code);
+    void Apply(const BoxEffects& effects);
+    void ShowView();
+    QWidget* WidgetOf(Control control) const;
+    Control ControlOf(const QObject* widget) const;
+    void ReadShownState();
+
+    std::unique_ptr<Ui::ChallengeDesign> ui_;
+    ChallengeRules* rules_;
+    StampClock clock_;
+    QTimer* timer1_;
+    std::array<QLabel*, kLabelCount> labels_{};
+    ChallengeView shown_;  // what the controls show now
+    bool showing_ = false; // focus moves made while showing the view are ours
+};
+
+} // namespace zorvick
