@@ -1,0 +1,190 @@
+#include "display_mode_switcher.h"
+#include "display_watchdog.h"
+#include "memory_display.h"
+#include "restore_guard.h"
+#include "watchdog_process.h"
+#include "watchdog_protocol.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <future>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zorvick;
+using Outcome = DisplayWatchdog::Outcome;
+
+Q_DECLARE_METATYPE(Outcome)
+
+namespace {
+
+std::vector<MemoryDisplay::Mode> DesktopModes() { return {{1920, 1080}, {1366, 768}, {1024, 768}}; }
+
+// Forwards to a display the test keeps, so that the watchdog can "open" it.
+class BorrowedDisplay : public DisplayBackend {
+public:
+    explicit BorrowedDisplay(DisplayBackend& display) : display_(display) {}
+    bool EnumerateMode(int index, ModeRecord& record) override { return display_.EnumerateMode(index, record); }
+    bool ChangeMode(const ModeRecord& record) override { return display_.ChangeMode(record); }
+    ScreenSize CurrentScreenSize() override { return display_.CurrentScreenSize(); }
+
+private:
+    DisplayBackend& display_;
+};
+
+bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+} // namespace
+
+class RestoreGuardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void guardPaysWhatIsOwedWhenItGoes_data();
+    void guardPaysWhatIsOwedWhenItGoes();
+    void refusedRestoreStaysOwed();
+    void watchdogRestoresOnlyWhenTheProgramGoesSilently_data();
+    void watchdogRestoresOnlyWhenTheProgramGoesSilently();
+    void watchdogProcessRunsInItsOwnSessionAndLeavesNothingBehind();
+    void watchdogProcessRestoresWhenItsProgramVanishes();
+    void missingWatchdogProgramIsReported();
+};
+
+void RestoreGuardTest::guardPaysWhatIsOwedWhenItGoes_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QSize>("measured");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<QSize>("finalMode");
+    QTest::newRow("nothing done: the destructor restores") << "none" << QSize(1920, 1080) << 1 << QSize(1920, 1080);
+    QTest::newRow("RestoreNow restores once") << "restore" << QSize(1920, 1080) << 1 << QSize(1920, 1080);
+    QTest::newRow("MarkRestored: nothing more to do") << "mark" << QSize(1920, 1080) << 0 << QSize(1366, 768);
+    QTest::newRow("measured 0 x 0: nothing to put back") << "none" << QSize(0, 0) << 0 << QSize(1366, 768);
+    QTest::newRow("measured width 0: nothing to put back") << "restore" << QSize(0, 1080) << 0 << QSize(1366, 768);
+}
+
+void RestoreGuardTest::guardPaysWhatIsOwedWhenItGoes() {
+    QFETCH(QString, action);
+    QFETCH(QSize, measured);
+    QFETCH(int, changes);
+    QFETCH(QSize, finalMode);
+    MemoryDisplay display(DesktopModes(), {1366, 768});
+    DisplayModeSwitcher switcher(display);
+    {
+        RestoreGuard guard(switcher, measured.width(), measured.height());
+        if (action == "restore") {
+            QVERIFY(guard.RestoreNow());
+            QVERIFY(guard.RestoreNow());
+        }
+        if (action == "mark") guard.MarkRestored();
+    }
+    QCOMPARE(static_cast<int>(display.ChangeCalls().size()), changes);
+    QCOMPARE(display.Current(), (ScreenSize{finalMode.width(), finalMode.height()}));
+}
+
+void RestoreGuardTest::refusedRestoreStaysOwed() {
+    MemoryDisplay display(DesktopModes(), {1366, 768});
+    DisplayModeSwitcher switcher(display);
+    {
+        RestoreGuard guard(switcher, 1920, 1080);
+        display.RefuseEveryChange(true);
+        QVERIFY(!guard.RestoreNow());
+        QVERIFY(!guard.Restored());
+        display.RefuseEveryChange(false);
+    }
+    QCOMPARE(display.ChangeCalls().size(), std::size_t{2});
+    QCOMPARE(display.Current(), (ScreenSize{1920, 1080}));
+}
+
+void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently_data() {
+    QTest::addColumn<bool>("sayRestored");
+    QTest::addColumn<bool>("displayRefuses");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("program says it restored: display left alone") << true << false << Outcome::Released << 0;
+    QTest::newRow("program vanishes: measured mode restored") << false << false << Outcome::Restored << 1;
+    QTest::newRow("program vanishes, display refuses") << false << true << Outcome::RestoreRefused << 1;
+}
+
+void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently() {
+    QFETCH(bool, sayRestored);
+    QFETCH(bool, displayRefuses);
+    QFETCH(Outcome, outcome);
+    QFETCH(int, changes);
+    int ends[2];
+    QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    MemoryDisplay display(DesktopModes(), {1366, 768});
+    display.RefuseEveryChange(displayRefuses);
+    int opened = 0;
+    DisplayWatchdog watchdog(ends[1], 1920, 1080, [&] {
+        ++opened;
+        return std::make_unique<BorrowedDisplay>(display);
+    });
+    auto running = std::async(std::launch::async, [&] { return watchdog.Run(); });
+
+    char ready = 0;
+    QCOMPARE(::read(ends[0], &ready, 1), ssize_t{1});
+    QCOMPARE(ready, watchdog_protocol::kReady);
+    QCOMPARE(running.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    if (sayRestored) {
+        const char restored = watchdog_protocol::kRestored;
+        QCOMPARE(::write(ends[0], &restored, 1), ssize_t{1});
+    }
+    ::close(ends[0]);
+    QCOMPARE(running.get(), outcome);
+    ::close(ends[1]);
+
+    QCOMPARE(opened, changes);
+    QCOMPARE(static_cast<int>(display.ChangeCalls().size()), changes);
+    if (changes > 0) {
+        QCOMPARE(display.ChangeCalls()[0].record.dmPelsWidth, std::uint32_t{1920});
+        QCOMPARE(display.ChangeCalls()[0].record.dmPelsHeight, std::uint32_t{1080});
+    }
+}
+
+void RestoreGuardTest::watchdogProcessRunsInItsOwnSessionAndLeavesNothingBehind() {
+    WatchdogProcess watchdog;
+    QVERIFY(watchdog.Start(ZORVICK_WATCHDOG, 1920, 1080));
+    const pid_t pid = watchdog.Pid();
+    QVERIFY(pid > 0);
+    QVERIFY(!ProcessGone(pid));
+    QCOMPARE(::getsid(pid), pid);
+    QVERIFY(::getsid(pid) != ::getsid(0));
+    // Ctrl-C in a terminal reaches the foreground group only; not the watchdog.
+    QVERIFY(::getpgid(pid) != ::getpgid(0));
+
+    watchdog.Release();
+
+    QVERIFY(!watchdog.Running());
+    QVERIFY(ProcessGone(pid));  // exited and reaped: not even a zombie
+}
+
+void RestoreGuardTest::watchdogProcessRestoresWhenItsProgramVanishes() {
+    // No display here: the watchdog finds the mode-keeping display, whose
+    // change counts as accepted, and exits 0 after "restoring".
+    qputenv("WAYLAND_DISPLAY", "zorvick-test-none");
+    qunsetenv("DISPLAY");
+    pid_t pid = -1;
+    {
+        WatchdogProcess watchdog;
+        QVERIFY(watchdog.Start(ZORVICK_WATCHDOG, 1920, 1080));
+        pid = watchdog.Pid();
+    }  // the connection closes without the word
+    int status = -1;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void RestoreGuardTest::missingWatchdogProgramIsReported() {
+    MemoryDisplay display(DesktopModes(), {1920, 1080});
+    DisplayModeSwitcher switcher(display);
+    RestoreGuard guard(switcher, 1920, 1080);
+    QVERIFY(!guard.StartWatchdog("/nonexistent/zorvick-watchdog"));
+    QVERIFY(!guard.Watchdog().Running());
+    RestoreGuard unusable(switcher, 0, 0);
+    QVERIFY(!unusable.StartWatchdog(ZORVICK_WATCHDOG));
+}
+
+QTEST_GUILESS_MAIN(RestoreGuardTest)
+#include "tst_restore_guard.moc"
