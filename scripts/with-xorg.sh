@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X server of its own and stops the server after.
+#
+#   scripts/with-xorg.sh [--size WxH] [--keep-log FILE] -- command [args...]
+#
+# Starts Xorg with the dummy video driver (scripts/xorg-dummy.conf) on a free
+# display number, then the openbox window manager, sets the screen to WxH
+# (default 1920x1080) with xrandr, and runs the command with DISPLAY set to
+# that server. When the command ends, or this script is interrupted, the
+# command, openbox and Xorg are stopped: nothing is left running. Exits with
+# the command's exit code (1 if the server could not be started).
+# Xorg needs root here (or a setuid Xorg that accepts -config).
+set -uo pipefail
+
+size=1920x1080
+keep_log=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --size) size=${2:?--size needs WxH}; shift 2 ;;
+    --keep-log) keep_log=${2:?--keep-log needs a file}; shift 2 ;;
+    --) shift; break ;;
+    *) echo "usage: $0 [--size WxH] [--keep-log FILE] -- command [args...]" >&2; exit 2 ;;
+  esac
+done
+if [ $# -eq 0 ]; then
+  echo "usage: $0 [--size WxH] [--keep-log FILE] -- command [args...]" >&2
+  exit 2
+fi
+if ! [[ $size =~ ^[0-9]+x[0-9]+$ ]]; then
+  echo "with-xorg: bad size '$size' (want WxH)" >&2
+  exit 2
+fi
+
+here=$(cd "$(dirname "$0")" && pwd)
+config="$here/xorg-dummy.conf"
+for tool in Xorg openbox xrandr xprop; do
+  command -v "$tool" >/dev/null || { echo "with-xorg: $tool is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zorvick-xorg.XXXXXX")
+mkdir "$work/conf.d"
+xorg_pid=
+wm_pid=
+cmd_pid=
+
+# Stops one process: TERM, up to 5 s, then KILL; reaps it.
+stop() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill -TERM "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+cleanup() {
+  trap '' INT TERM HUP
+  stop "$cmd_pid"
+  stop "$wm_pid"
+  stop "$xorg_pid"
+  if [ -n "$keep_log" ] && [ -f "$work/xorg.log" ]; then cp "$work/xorg.log" "$keep_log"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+fail() {
+  echo "with-xorg: $*" >&2
+  exit 1
+}
+fail_server() {
+  echo "with-xorg: $*; the end of the server's log:" >&2
+  tail -n 15 "$work/xorg.log" "$work/xorg.out" >&2 2>/dev/null
+  exit 1
+}
+
+# -displayfd: the server picks a free display number and writes it once it
+# accepts connections.
+Xorg -config "$config" -configdir "$work/conf.d" -noreset -nolisten tcp \
+     -novtswitch -sharevts -logfile "$work/xorg.log" -displayfd 3 \
+     3>"$work/display" </dev/null >"$work/xorg.out" 2>&1 &
+xorg_pid=$!
+for _ in $(seq 150); do
+  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+  kill -0 "$xorg_pid" 2>/dev/null || fail_server "Xorg ended at start"
+  sleep 0.1
+done
+grep -q '^[0-9][0-9]*$' "$work/display" || fail_server "Xorg did not start within 15 s"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY
+
+openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at start"
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start within 10 s"
+
+xrandr -s "$size" >/dev/null 2>&1 || fail "the server does not offer $size"
+xrandr --query | head -n1 | grep -q "current ${size/x/ x }," || fail "the screen did not become $size"
+
+"$@" &
+cmd_pid=$!
+wait "$cmd_pid"
+status=$?
+cmd_pid=
+exit "$status"
