@@ -14,8 +14,8 @@ namespace zorvick {
 // emits Received() from the event loop, where the program can restore the
 // display and quit:
 //
-//   TerminationSignals signals;
-//   QObject::connect(&signals, &TerminationSignals::Received, [&](int signo) {
+//   TerminationSignals terminationSignals;
+//   QObject::connect(&terminationSignals, &TerminationSignals::Received, [&](int signo) {
 //       guard.RestoreNow();
 //       QCoreApplication::exit(128 + signo);
 //   });

@@ -37,6 +37,11 @@ for tool in Xorg openbox xrandr xprop; do
   command -v "$tool" >/dev/null || { echo "with-xorg: $tool is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
 done
 
+# Should this script itself be killed outright, its children get SIGTERM from
+# the kernel (util-linux setpriv --pdeathsig) instead of living on.
+orphan_guard=()
+if setpriv --help 2>/dev/null | grep -q -- --pdeathsig; then orphan_guard=(setpriv --pdeathsig TERM --); fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorvick-xorg.XXXXXX")
 mkdir "$work/conf.d"
 xorg_pid=
@@ -82,7 +87,7 @@ fail_server() {
 
 # -displayfd: the server picks a free display number and writes it once it
 # accepts connections.
-Xorg -config "$config" -configdir "$work/conf.d" -noreset -nolisten tcp \
+"${orphan_guard[@]}" Xorg -config "$config" -configdir "$work/conf.d" -noreset -nolisten tcp \
      -novtswitch -sharevts -logfile "$work/xorg.log" -displayfd 3 \
      3>"$work/display" </dev/null >"$work/xorg.out" 2>&1 &
 xorg_pid=$!
@@ -95,7 +100,7 @@ grep -q '^[0-9][0-9]*$' "$work/display" || fail_server "Xorg did not start withi
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 
-openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+"${orphan_guard[@]}" openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -107,7 +112,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "
 xrandr -s "$size" >/dev/null 2>&1 || fail "the server does not offer $size"
 xrandr --query | head -n1 | grep -q "current ${size/x/ x }," || fail "the screen did not become $size"
 
-"$@" &
+"${orphan_guard[@]}" "$@" &
 cmd_pid=$!
 wait "$cmd_pid"
 status=$?

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The X RandR back-end on a real X server, checked with xrandr.
+#   xrandr_backend_test.sh DISPLAY_DRIVER        (run under scripts/with-xorg.sh)
+set -euo pipefail
+driver=$1
+
+current() { xrandr --query | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
+output_mode() { xrandr --query | sed -n 's/^DUMMY0 connected primary \([0-9]*x[0-9]*\)+.*/\1/p'; }
+expect() {  # expect WHAT ACTUAL EXPECTED
+  if [ "$2" != "$3" ]; then echo "FAIL: $1: got '$2', expected '$3'" >&2; exit 1; fi
+  echo "ok: $1: $2"
+}
+
+expect "start" "$(current)" 1920x1080
+
+modes=$("$driver" list | sed 's/@.*//' | sort | tr '\n' ' ')
+expect "enumerated modes" "$modes" "1024x768 1280x1024 1366x768 1920x1080 "
+expect "GetScreenSize" "$("$driver" size)" "1920 1080"
+
+expect "switch to 1366x768" "$("$driver" set 1366 768)" accepted
+expect "screen after the switch" "$(current)" 1366x768
+expect "output after the switch" "$(output_mode)" 1366x768
+expect "GetScreenSize after the switch" "$("$driver" size)" "1366 768"
+
+expect "switch to 1366x768 again" "$("$driver" set 1366 768)" accepted
+expect "screen unchanged" "$(current)" 1366x768
+
+expect "switch back to 1920x1080" "$("$driver" set 1920 1080)" accepted
+expect "screen back" "$(current)" 1920x1080
+expect "output back" "$(output_mode)" 1920x1080
+
+refused=$("$driver" set 1234 567 || true)
+expect "an unlisted size" "$refused" refused
+expect "screen after the refusal" "$(current)" 1920x1080
+
+expect "switch to 1024x768 (halves rounded to even)" "$("$driver" set 1024.5 767.5)" accepted
+expect "screen at 1024x768" "$(current)" 1024x768
+expect "then 1280x1024, taller than before" "$("$driver" set 1280 1024)" accepted
+expect "screen at 1280x1024" "$(current)" 1280x1024
