@@ -1,0 +1,98 @@
+// The real link opener starts the desktop's opener as a detached process with
+// the address as its only argument: no shell in between, no waiting.
+
+#include "system_link_opener.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A stand-in for xdg-open: writes its arguments, one a line, then stays busy for
+// a while, as a browser start can.
+constexpr const char* kFakeOpener =
+    "#!/bin/sh\n"
+    "for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done > \"$0.args.tmp\"\n"
+    "mv \"$0.args.tmp\" \"$0.args\"\n"
+    "sleep 3\n";
+
+}  // namespace
+
+class SystemLinkOpenerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void passesTheAddressAsOneArgumentWithoutWaiting_data();
+    void passesTheAddressAsOneArgumentWithoutWaiting();
+    void missingOpenerIsHarmless();
+
+private:
+    QString WriteFakeOpener();
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void SystemLinkOpenerTest::init()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the stand-in opener is a shell script");
+#endif
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+QString SystemLinkOpenerTest::WriteFakeOpener()
+{
+    const QString path = dir_->filePath(QStringLiteral("fake-opener"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return QString();
+    script.write(kFakeOpener);
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+void SystemLinkOpenerTest::passesTheAddressAsOneArgumentWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain address") << QStringLiteral("https://www.zxx.edu.cn/");
+    QTest::newRow("shell characters stay text")
+        << QStringLiteral("https://example.org/a b;touch pwned&x=$(id)|`id`'\"");
+}
+
+void SystemLinkOpenerTest::passesTheAddressAsOneArgumentWithoutWaiting()
+{
+    QFETCH(QString, address);
+    const QString opener = WriteFakeOpener();
+    QVERIFY(!opener.isEmpty());
+
+    SystemLinkOpener links(opener);
+    QElapsedTimer clock;
+    clock.start();
+    links.Open(address);
+    QVERIFY2(clock.elapsed() < 2000, "Open waited for the started program");
+
+    QFile written(opener + QStringLiteral(".args"));
+    QTRY_VERIFY_WITH_TIMEOUT(written.exists(), 5000);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(written.readAll()), address + QLatin1Char('\n'));
+    QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("pwned"))));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("pwned")));
+}
+
+void SystemLinkOpenerTest::missingOpenerIsHarmless()
+{
+    SystemLinkOpener links(dir_->filePath(QStringLiteral("no-such-opener")));
+    QElapsedTimer clock;
+    clock.start();
+    links.Open(QStringLiteral("https://www.moe.gov.cn/"));
+    QVERIFY(clock.elapsed() < 2000);
+}
+
+QTEST_GUILESS_MAIN(SystemLinkOpenerTest)
+#include "tst_system_link_opener.moc"

@@ -1,0 +1,3 @@
+#include "link_opener.h"
+
+LinkOpener::~LinkOpener() = default;

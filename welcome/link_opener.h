@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Opens one of the maker's web addresses outside the program. The welcome
+// screen's link labels go through this, so tests can put a recorder in place of
+// the real browser start.
+class LinkOpener {
+public:
+    virtual ~LinkOpener();
+    // Starts opening `address` and returns at once; never waits for the browser.
+    virtual void Open(const QString& address) = 0;
+
+protected:
+    LinkOpener() = default;
+    LinkOpener(const LinkOpener&) = default;
+    LinkOpener& operator=(const LinkOpener&) = default;
+};

@@ -1,0 +1,18 @@
+#include "pupil_name.h"
+
+#include <QTextBoundaryFinder>
+
+QString FirstCharacters(const QString& text, int count)
+{
+    if (count <= 0)
+        return QString();
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int taken = 0; taken < count; ++taken) {
+        const qsizetype next = boundaries.toNextBoundary();
+        if (next < 0)
+            return text;  // fewer characters than asked for
+        end = next;
+    }
+    return text.left(end);
+}
