@@ -11,12 +11,15 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // A Windows face of the designs, with its ascent as a fraction of the em (from the face's
 // own metrics: SimSun and SimHei 220/256, Arial Black 2254/2048) and the faces that stand
-// in for it, best first.
+// in for it, best first. SimHei draws Latin letters and digits half as wide as a Chinese
+// character, and the digit displays of the challenge screen are sized for that: "Noto Sans
+// Mono CJK SC" is Noto Sans CJK with exactly such half-width Latin, so it comes first.
 struct DesignFace {
   const char* family;
   double windowsAscent;
@@ -34,11 +37,11 @@ constexpr std::array<DesignFace, 5> kDesignFaces{{
      {"Noto Serif CJK SC", "Noto Sans CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei",
       "Droid Sans Fallback"}},
     {"黑体", kSongHeiAscent,
-     {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback", "Noto Serif CJK SC",
-      "AR PL UMing CN"}},
+     {"Noto Sans Mono CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback",
+      "Noto Serif CJK SC"}},
     {"SimHei", kSongHeiAscent,
-     {"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback", "Noto Serif CJK SC",
-      "AR PL UMing CN"}},
+     {"Noto Sans Mono CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback",
+      "Noto Serif CJK SC"}},
     {"Arial Black", kArialBlackAscent,
      {"Roboto Black", "Roboto", "Liberation Sans", "DejaVu Sans", "Noto Sans"}},
 }};
@@ -50,19 +53,33 @@ const DesignFace* FindDesignFace(const QString& family) {
   return nullptr;
 }
 
-// Top margin that puts a top-aligned label's baseline at the Windows face's ascent.
+// Windows draws a label's text from the top of the label, so the baseline lies the face's
+// ascent below the top. The substitute faces have other ascents and line heights, and Qt
+// clips a label's text to the label; of the three vertical alignments the one whose
+// baseline comes nearest to the Windows one keeps the glyphs closest to where the design
+// put them (large digits centred instead of sinking below their label's bottom).
 void PlaceBaselineAsOnWindows(QLabel* label) {
-  const QMargins margins = label->contentsMargins();
-  const DesignFace* face = FindDesignFace(label->font().family());
-  if (face == nullptr || !(label->alignment() & Qt::AlignTop)) {
-    label->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
-    return;
-  }
   const QFont& font = label->font();
-  const double windowsBaseline = face->windowsAscent * font.pixelSize();
-  const double shift = windowsBaseline - QFontMetricsF(font).ascent();
-  label->setContentsMargins(margins.left(), static_cast<int>(std::lround(shift)), margins.right(),
-                            margins.bottom());
+  const DesignFace* face = FindDesignFace(font.family());
+  if (face == nullptr || font.pixelSize() <= 0) return;
+  const QFontMetricsF metrics(font);
+  const double inside = label->contentsRect().height();
+  const double windows = face->windowsAscent * font.pixelSize();
+  const std::array<std::pair<Qt::Alignment, double>, 3> baselines{{
+      {Qt::AlignTop, metrics.ascent()},
+      {Qt::AlignVCenter, (inside + metrics.ascent() - metrics.descent()) / 2},
+      {Qt::AlignBottom, inside - metrics.descent()},
+  }};
+  Qt::Alignment best = Qt::AlignTop;
+  double bestDistance = -1;
+  for (const auto& [alignment, baseline] : baselines) {
+    const double distance = std::abs(baseline - windows);
+    if (bestDistance < 0 || distance < bestDistance) {
+      best = alignment;
+      bestDistance = distance;
+    }
+  }
+  label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | best);
 }
 
 void ApplyDesignFont(QWidget* control) {

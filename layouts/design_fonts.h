@@ -8,13 +8,16 @@
 class QWidget;
 
 // Maps the Windows faces, under their Chinese and English names, to faces that the machine
-// has: "宋体" -> "Noto Serif CJK SC", "黑体" -> "Noto Sans CJK SC", "Arial Black" ->
-// "Roboto Black", each with fallbacks. Where the Windows face itself exists it is used.
-// Call once, after the QApplication is created and before any form is built.
+// has: "宋体" -> "Noto Serif CJK SC", "黑体" -> "Noto Sans Mono CJK SC" (Noto Sans CJK with
+// half-width digits, as SimHei has), "Arial Black" -> "Roboto Black", each with fallbacks.
+// Where the Windows face itself exists it is used. Call once, after the QApplication is
+// created and before any form is built.
 void RegisterFontSubstitutions();
 
 // Gives every control of a built form that carries fontPixelSize its design font at that
-// pixel size (and fontWeight, where given). The text of a top-aligned label is also moved
-// so that its baseline lies where the Windows face would put it: the substitute faces have
-// taller ascents, and without this large digits would sink below the bottom of their label.
+// pixel size (and fontWeight, where given). A label designed top-aligned (as Windows draws
+// every label) then gets the vertical alignment that puts its baseline nearest to where the
+// Windows face would: the substitute faces have taller ascents, and plain top alignment
+// would sink large digits below the bottom of their label. Call it once after setupUi(),
+// before the form is shown; nothing moves or resizes.
 void ApplyDesignFonts(QWidget* form);
