@@ -1,0 +1,123 @@
+#pragma once
+
+// A challenge screen opened on the offscreen platform with a clock that
+// moves only when the test moves it, and helpers that drive it the way a
+// pupil does: keys into the focused window, clicks on the buttons.
+
+#include "challenge_screen.h"
+#include "challenge_window.h"
+#include "design_fonts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+namespace zorvick::testing {
+
+inline constexpr double kTenOClock = 10 * 3600 * 1000.0;
+
+struct ManualClock {
+    double now = kTenOClock;
+};
+
+class OpenScreen {
+public:
+    explicit OpenScreen(LayoutPair pair = LayoutPair::Wide, QString name = QStringLiteral("小明"))
+        : pupilName(std::move(name)),
+          screen(pair, [this] { ++nameReads; return pupilName; }, [this] { return clock.now; })
+    {
+    }
+
+    ManualClock clock;
+    QString pupilName;
+    int nameReads = 0;
+    ChallengeScreen screen;
+
+    // Shows the screen and waits until its window has the keyboard.
+    bool Open()
+    {
+        screen.Show();
+        return screen.Window() != nullptr && QTest::qWaitForWindowActive(screen.Window());
+    }
+
+    QWidget* Window() const { return screen.Window(); }
+    const ChallengeRules& Rules() const { return screen.Rules(); }
+    template <typename T = QWidget> T* Find(const char* name) const
+    {
+        return Window() == nullptr ? nullptr : Window()->findChild<T*>(QString::fromLatin1(name));
+    }
+    QLabel* Label(const char* name) const { return Find<QLabel>(name); }
+    QString Text(const char* label) const { return Label(label)->text(); }
+    QLineEdit* Box() const { return Find<QLineEdit>("Text1"); }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+    QTimer* Timer1() const { return Window()->findChild<QTimer*>(QStringLiteral("Timer1")); }
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+
+    void Click(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+
+    // One key on the window, which hands it to the control that has the
+    // focus; `text` is what the platform puts into the event.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+    {
+        QTest::sendKeyEvent(QTest::Click, Window()->windowHandle(), key, text, modifiers);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Window()->windowHandle(), key, modifiers);
+    }
+
+    // Types each character as one key: "\r" is Enter, "\b" Backspace.
+    void Type(const QString& keys)
+    {
+        for (const QChar c : keys) {
+            if (c == u'\r')
+                Key(Qt::Key_Return);
+            else if (c == u'\b')
+                Key(Qt::Key_Backspace);
+            else
+                QTest::keyClick(Window()->windowHandle(), c.toLatin1());
+        }
+    }
+
+    // Types "1\r2\r...last\r".
+    void TypeNumbers(int first, int last)
+    {
+        for (int n = first; n <= last; ++n)
+            Type(QString::number(n) + u'\r');
+    }
+
+    // Moves the clock to `stamp` and waits for the next tick of the running
+    // Timer1; false when the timer does not tick.
+    bool TickAt(double stamp)
+    {
+        clock.now = stamp;
+        QSignalSpy tick(Timer1(), &QTimer::timeout);
+        return tick.wait(1000);
+    }
+};
+
+// Widget tests run on a 1366 x 768 offscreen screen, the wide display mode,
+// so that every control of the maximized window can be clicked.
+inline void UseWideOffscreenScreen()
+{
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZORVICK_OFFSCREEN_CONFIG);
+}
+
+} // namespace zorvick::testing
+
+#define ZORVICK_SCREEN_TEST_MAIN(TestObject)                                                       \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        zorvick::testing::UseWideOffscreenScreen();                                                \
+        QApplication app(argc, argv);                                                              \
+        RegisterFontSubstitutions();                                                               \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

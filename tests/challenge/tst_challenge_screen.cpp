@@ -1,0 +1,327 @@
+// The challenge screen as an object: load, the design it is built from in
+// both layouts, showing it again, Back and the close box, the modal showing,
+// what a screen reader reads, and labels written only when they change.
+#include "challenge_messages.h"
+#include "screen_fixture.h"
+
+#include <QAccessible>
+#include <QPointer>
+
+#include <cmath>
+
+using namespace zorvick;
+using namespace zorvick::testing;
+
+Q_DECLARE_METATYPE(LayoutPair)
+
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The labels whose text the screen writes.
+const QStringList kWrittenLabels = {"Label1", "Label2", "Label3", "Label4", "Label6",
+                                    "Label7", "Label8", "Label9", "Label11", "Label13",
+                                    "Label14", "Label15", "Label17", "Label21", "Label23"};
+
+// The controls of the wide layout in twips (15 to a pixel at 96 dpi), with
+// the pixel size of their font.
+struct DesignedControl {
+    const char* name;
+    int left, top, width, height;
+    int fontPixels;
+};
+constexpr DesignedControl kWideDesign[] = {
+    {"Command1", 15240, 6240, 1984, 597, 29},  {"Command3", 15240, 5400, 1984, 597, 29},
+    {"Command2", 2400, 9120, 1984, 597, 29},   {"Text1", 6960, 5400, 8055, 4035, 267},
+    {"Label9", 15480, 7560, 1695, 1695, 133},  {"Label4", 2400, 6720, 4455, 1965, 133},
+    {"Label1", 6960, 9600, 8055, 615, 32},     {"Label14", 2280, 2400, 2595, 1200, 80},
+    {"Label16", 4860, 2400, 540, 1200, 80},    {"Label13", 5280, 2400, 1395, 1200, 80},
+    {"Label2", 3825, 3720, 1155, 1200, 80},    {"Label10", 4980, 3720, 540, 1200, 80},
+    {"Label11", 5280, 3720, 1395, 1200, 80},   {"Label25", 12120, 1800, 1815, 495, 29},
+    {"Label8", 14040, 1440, 3015, 795, 48},    {"Label5", 12120, 2760, 1815, 495, 29},
+    {"Label6", 14040, 2520, 3015, 855, 56},    {"Label20", 12120, 3840, 1815, 495, 29},
+    {"Label21", 14040, 3600, 1575, 735, 48},   {"Label24", 15660, 3750, 240, 540, 32},
+    {"Label23", 15930, 3600, 885, 735, 48},    {"Label22", 16800, 3840, 495, 615, 29},
+    {"Label7", 2640, 240, 13905, 975, 64},     {"Label12", 7560, 1320, 4335, 495, 29},
+    {"Label3", 7680, 840, 4335, 3735, 213},    {"Label15", 2280, 5160, 915, 1200, 80},
+    {"Label17", 3480, 5160, 645, 1200, 80},
+};
+
+int Pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+QString AccessibleName(QWidget* widget)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible == nullptr ? QStringLiteral("<none>") : accessible->text(QAccessible::Name);
+}
+
+// Leaves the screen the way the pupil does: Back, or the window's close box.
+void Leave(OpenScreen& s, const QString& how)
+{
+    if (how == "close box")
+        s.Window()->close();
+    else
+        s.Click("Command2");
+}
+
+} // namespace
+
+class ChallengeScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadState_data();
+    void loadState();
+    void designOfBothLayouts();
+    void leavingUnloadsAndTheNextLoadStartsAfresh_data();
+    void leavingUnloadsAndTheNextLoadStartsAfresh();
+    void showingALoadedScreenDoesNotLoadItAgain();
+    void showModalReturnsOnceUnloaded_data();
+    void showModalReturnsOnceUnloaded();
+    void screenReaderNames();
+    void labelsAreWrittenOnlyWhenTheirTextChanges_data();
+    void labelsAreWrittenOnlyWhenTheirTextChanges();
+};
+
+void ChallengeScreenTest::loadState_data()
+{
+    QTest::addColumn<LayoutPair>("pair");
+    QTest::addColumn<QString>("screenName");
+    QTest::newRow("A1") << LayoutPair::Wide << "A1";
+    QTest::newRow("B1") << LayoutPair::FourThree << "B1";
+}
+
+void ChallengeScreenTest::loadState()
+{
+    QFETCH(LayoutPair, pair);
+    QFETCH(QString, screenName);
+    OpenScreen s(pair, Q("李小明"));
+    QVERIFY(!s.screen.IsLoaded());
+    QVERIFY(s.Open());
+    QVERIFY(s.screen.IsLoaded());
+    QCOMPARE(s.nameReads, 1);
+
+    QWidget* window = s.Window();
+    QCOMPARE(window->objectName(), screenName);
+    QCOMPARE(window->windowTitle(), "Zorvick");
+    QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(window->minimumSize() != window->maximumSize());  // a sizable frame
+
+    QCOMPARE(s.Text("Label7"), "Zorvick");
+    QCOMPARE(s.Text("Label8"), Q("李小明"));
+    // Both clocks show their design texts until the first tick.
+    QCOMPARE(s.Text("Label14") + s.Text("Label16") + s.Text("Label13"), "0999.00");
+    QCOMPARE(s.Text("Label2") + s.Text("Label10") + s.Text("Label11"), "0.00");
+    for (const char* blank : {"Label3", "Label4", "Label6", "Label9", "Label15", "Label17", "Label21", "Label23"})
+        QVERIFY2(s.Text(blank).isEmpty(), blank);
+    QCOMPARE(s.Text("Label1"), " ");
+    QCOMPARE(s.Box()->text(), QString());
+    QVERIFY(s.Box()->isEnabled());
+    QVERIFY(s.Button("Command1")->isEnabled());
+    QVERIFY(!s.Button("Command3")->isVisible());
+    QVERIFY(s.Button("Command2")->isVisible());
+    QCOMPARE(s.Focused(), s.Button("Command1"));
+    QVERIFY(!s.Timer1()->isActive());
+}
+
+// Every control of A1 stands where the design puts it, with its font; B1 is
+// the same with every control 144 pixels further left.
+void ChallengeScreenTest::designOfBothLayouts()
+{
+    OpenScreen wide(LayoutPair::Wide);
+    OpenScreen fourThree(LayoutPair::FourThree);
+    QVERIFY(wide.Open());
+    QVERIFY(fourThree.Open());
+
+    const auto children = [](QWidget* window) {
+        return window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    QCOMPARE(children(wide.Window()), qsizetype(std::size(kWideDesign)));
+    QCOMPARE(children(fourThree.Window()), qsizetype(std::size(kWideDesign)));
+
+    for (const DesignedControl& control : kWideDesign) {
+        QWidget* a = wide.Find(control.name);
+        QWidget* b = fourThree.Find(control.name);
+        QVERIFY2(a != nullptr && b != nullptr, control.name);
+        const QRect designed(Pixels(control.left), Pixels(control.top), Pixels(control.width),
+                             Pixels(control.height));
+        QCOMPARE(a->geometry(), designed);
+        QCOMPARE(b->geometry(), designed.translated(-144, 0));
+        QCOMPARE(a->font().pixelSize(), control.fontPixels);
+        QCOMPARE(b->font(), a->font());
+    }
+}
+
+void ChallengeScreenTest::leavingUnloadsAndTheNextLoadStartsAfresh_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Back") << "Back";
+    QTest::newRow("close box") << "close box";
+}
+
+void ChallengeScreenTest::leavingUnloadsAndTheNextLoadStartsAfresh()
+{
+    QFETCH(QString, how);
+    OpenScreen s;
+    QVERIFY(s.Open());
+    s.Click("Command1");
+    const double start = s.clock.now;
+    s.clock.now += 400;
+    s.Type("1\r2\r3\r\b");  // Backspace ending: best 3
+    QCOMPARE(s.Text("Label6"), "3");
+    s.Type("");
+
+    QSignalSpy wentBack(&s.screen, &ChallengeScreen::wentBack);
+    QPointer<QWidget> oldWindow = s.Window();
+    QPointer<QTimer> oldTimer = s.Timer1();
+    Leave(s, how);
+    QCOMPARE(wentBack.count(), 1);
+    QVERIFY(!s.screen.IsLoaded());
+    QCOMPARE(s.screen.Window(), nullptr);
+    QVERIFY(oldWindow.isNull() || !oldWindow->isVisible());
+    QTRY_VERIFY(oldWindow.isNull());  // the window and its controls are destroyed
+    QVERIFY(oldTimer.isNull());
+    // The instance variables stay.
+    QCOMPARE(s.Rules().Variables().StartTime, start);
+    QCOMPARE(s.Rules().Variables().BackspaceEnded, 1);
+
+    s.pupilName = Q("王芳");
+    QVERIFY(s.Open());
+    QCOMPARE(s.nameReads, 2);
+    QCOMPARE(s.Text("Label8"), Q("王芳"));
+    for (const char* blank : {"Label6", "Label21", "Label23", "Label3", "Label4"})
+        QVERIFY2(s.Text(blank).isEmpty(), blank);
+    QCOMPARE(s.Text("Label14"), "0999");
+    QCOMPARE(s.Text("Label2"), "0");
+    QVERIFY(!s.Button("Command3")->isVisible());
+    QCOMPARE(s.Focused(), s.Button("Command1"));
+    QCOMPARE(s.Rules().Variables().BestCount, 0);
+    QCOMPARE(wentBack.count(), 1);
+}
+
+void ChallengeScreenTest::showingALoadedScreenDoesNotLoadItAgain()
+{
+    OpenScreen s(LayoutPair::FourThree, Q("小明"));
+    QVERIFY(s.Open());
+    s.Click("Command1");
+    s.Type("1\r2\r\r");
+    QCOMPARE(s.Text("Label6"), "2");
+    QWidget* window = s.Window();
+
+    s.pupilName = Q("小红");
+    s.Window()->showMinimized();
+    s.screen.Show();
+    QCOMPARE(s.Window(), window);
+    QCOMPARE(s.nameReads, 1);
+    QCOMPARE(s.Text("Label8"), Q("小明"));
+    QCOMPARE(s.Text("Label6"), "2");
+    QVERIFY(window->isVisible());
+    QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(!window->windowState().testFlag(Qt::WindowMinimized));
+}
+
+void ChallengeScreenTest::showModalReturnsOnceUnloaded_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Back") << "Back";
+    QTest::newRow("close box") << "close box";
+}
+
+void ChallengeScreenTest::showModalReturnsOnceUnloaded()
+{
+    QFETCH(QString, how);
+    OpenScreen s;
+    QStringList steps;
+    QTimer::singleShot(0, [&] {
+        steps << "shown";
+        if (!QTest::qWaitForWindowActive(s.Window()))
+            steps << "not active";
+        if (QApplication::activeModalWidget() != s.Window())
+            steps << "not modal";
+        s.Click("Command1");
+        s.Type("1\r");
+        steps << s.Text("Label4");
+        QTimer::singleShot(0, [&] {
+            steps << "leaving";
+            Leave(s, how);
+        });
+    });
+    QSignalSpy wentBack(&s.screen, &ChallengeScreen::wentBack);
+    s.screen.ShowModal();
+    steps << "returned";
+    QCOMPARE(steps, QStringList({"shown", " 1", "leaving", "returned"}));
+    QVERIFY(!s.screen.IsLoaded());
+    QCOMPARE(wentBack.count(), 1);
+}
+
+void ChallengeScreenTest::screenReaderNames()
+{
+    OpenScreen s;
+    QVERIFY(s.Open());
+    QCOMPARE(AccessibleName(s.Box()), Q("输入框"));
+    QCOMPARE(AccessibleName(s.Button("Command1")), Q("开始"));
+    QCOMPARE(AccessibleName(s.Button("Command3")), Q("再玩一次"));
+    QCOMPARE(AccessibleName(s.Button("Command2")), Q("返回"));
+    QCOMPARE(AccessibleName(s.Label("Label7")), "Zorvick");
+    QCOMPARE(AccessibleName(s.Label("Label14")), "0999");
+    QCOMPARE(AccessibleName(s.Label("Label25")), Q("姓    名"));
+    // Labels read what they show now.
+    s.Click("Command1");
+    s.Type("1\r+");
+    QCOMPARE(AccessibleName(s.Label("Label1")), Q(messages::kNonDigitEnding));
+    QCOMPARE(AccessibleName(s.Label("Label6")), "1");
+    QCOMPARE(AccessibleName(s.Label("Label4")), " 1");
+}
+
+void ChallengeScreenTest::labelsAreWrittenOnlyWhenTheirTextChanges_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<double>("tickAfter");  // ms after the last key; negative: no tick
+    QTest::addColumn<QStringList>("written");
+
+    QTest::newRow("tick at the same time") << "" << 0.0 << QStringList();
+    QTest::newRow("tick 10 ms later") << "" << 10.0 << QStringList({"Label11", "Label13"});
+    QTest::newRow("tick into the next second") << "" << 900.0
+                                               << QStringList({"Label11", "Label13", "Label14"});
+    QTest::newRow("digit after a digit") << "3" << -1.0 << QStringList();
+    QTest::newRow("right number") << "\r" << -1.0 << QStringList({"Label4", "Label9"});
+    QTest::newRow("wrong number") << "3\r" << -1.0
+                                  << QStringList({"Label1", "Label3", "Label6", "Label9", "Label21",
+                                                  "Label23"});
+}
+
+// The screen compares what the rules want shown with what it last showed and
+// writes only the differences: a label changed behind its back keeps that
+// change unless its own text changes.
+void ChallengeScreenTest::labelsAreWrittenOnlyWhenTheirTextChanges()
+{
+    QFETCH(QString, keys);
+    QFETCH(double, tickAfter);
+    QFETCH(QStringList, written);
+
+    OpenScreen s;
+    QVERIFY(s.Open());
+    s.Click("Command1");
+    s.clock.now += 150;
+    s.Type("1\r");
+    s.clock.now += 1200;
+    s.Type("2");
+    QVERIFY(s.TickAt(s.clock.now));  // 1.35 s elapsed, 0 s since the key
+
+    const QString untouched = QStringLiteral("#");
+    for (const QString& name : kWrittenLabels)
+        s.Window()->findChild<QLabel*>(name)->setText(untouched);
+    s.Type(keys);
+    if (tickAfter >= 0)
+        QVERIFY(s.TickAt(s.clock.now + tickAfter));
+    else
+        QTest::qWait(20);  // ticks at the same time come and go
+
+    for (const QString& name : kWrittenLabels) {
+        const bool wasWritten = s.Window()->findChild<QLabel*>(name)->text() != untouched;
+        QVERIFY2(wasWritten == written.contains(name), qPrintable(name));
+    }
+}
+
+ZORVICK_SCREEN_TEST_MAIN(ChallengeScreenTest)
+#include "tst_challenge_screen.moc"
