@@ -121,7 +121,7 @@ class ChallengeDesignTest : public QObject {
     CheckControl(form.get(), kControls[static_cast<size_t>(row)]);
   }
 
-  // Nothing but the table's controls, and they stack as the original screen created them:
+  // Nothing but the table's controls, and they stack in the reverse of their creation order:
   // the earlier created on top, so the list from bottom to top is the creation order reversed.
   void stackingAndNoOtherControls() {
     const auto form = BuildForm(LayoutPair::Wide);
