@@ -20,6 +20,11 @@ ChallengeScreen::~ChallengeScreen()
     delete window_.data();
 }
 
+bool ChallengeScreen::IsLoaded() const
+{
+    return !window_.isNull();
+}
+
 QWidget* ChallengeScreen::Window() const
 {
     return window_.data();

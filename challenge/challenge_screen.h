@@ -35,7 +35,7 @@ public:
     // has been unloaded (Back or the close box).
     void ShowModal();
 
-    bool IsLoaded() const { return window_ != nullptr; }
+    bool IsLoaded() const;
     // The window while the screen is loaded, otherwise null.
     QWidget* Window() const;
     const ChallengeRules& Rules() const { return rules_; }
