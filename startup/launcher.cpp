@@ -1,0 +1,110 @@
+#include "launcher.h"
+
+#include "display_backend_factory.h"
+#include "exit_procedure.h"
+#include "numeric_text.h"
+#include "saved_mode_file.h"
+#include "ui_launcher.h"
+#include "welcome_screen.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+
+#include <string>
+
+namespace zorvick {
+
+namespace {
+
+// How long the launcher lets the toolkit catch up with a display change.
+constexpr int kScreenSettleMs = 3000;
+
+ScreenSize ToolkitScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    const QSize size = screen->size() * screen->devicePixelRatio();
+    return {size.width(), size.height()};
+}
+
+int WholePixels(const std::string& text)
+{
+    const double value = NumericValueOfText(text);
+    return value > 0 && value < 1e9 ? static_cast<int>(value) : 0;
+}
+
+LayoutPair PairOf(Layout layout)
+{
+    return layout == Layout::Wide ? LayoutPair::Wide : LayoutPair::FourThree;
+}
+
+} // namespace
+
+Launcher::Launcher(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::LauncherDesign>())
+{
+    ui_->setupUi(this);
+    connect(&terminationSignals_, &TerminationSignals::Received, this, &Launcher::EndOnSignal);
+}
+
+Launcher::~Launcher() = default;
+
+bool Launcher::FormLoad()
+{
+    if (!singleCopy_.IsFirstCopy())
+        return false;
+
+    backend_ = CreateDisplayBackend(ToolkitScreenSize());
+    display_ = std::make_unique<DisplayModeSwitcher>(*backend_);
+    std::string screenWidthText;
+    std::string screenHeightText;
+    display_->GetScreenSize(screenWidthText, screenHeightText);
+
+    const bool written = WriteSavedModeFile(screenWidthText, screenHeightText);
+    choice_ = ChooseLaunch(screenWidthText, screenHeightText, written);
+
+    guard_ = std::make_unique<RestoreGuard>(*display_, WholePixels(screenWidthText), WholePixels(screenHeightText));
+    if (choice_.switchDisplay) {
+        guard_->StartWatchdog();
+        display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight);
+        WaitForScreenSize(static_cast<int>(choice_.requestedWidth), static_cast<int>(choice_.requestedHeight));
+    }
+
+    hide();
+    welcome_ = std::make_unique<WelcomeScreen>(PairOf(choice_.layout), links_, [this] { Exit(); });
+    welcome_->show();
+    return true;
+}
+
+// The display server tells the toolkit about a new screen size a moment after
+// the change; the welcome screen must open maximized in the new mode.
+void Launcher::WaitForScreenSize(int width, int height)
+{
+    QDeadlineTimer deadline(kScreenSettleMs);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const ScreenSize now = ToolkitScreenSize();
+        if (now.width == width && now.height == height)
+            return;
+        QThread::msleep(10);
+    }
+}
+
+void Launcher::Exit()
+{
+    RunExit(choice_.layout, *display_, *guard_);
+    QCoreApplication::exit(0);
+}
+
+void Launcher::EndOnSignal(int signo)
+{
+    if (guard_)
+        guard_->RestoreNow();
+    QCoreApplication::exit(128 + signo);
+}
+
+} // namespace zorvick

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "display_backend.h"
+#include "display_mode_switcher.h"
+#include "launch_choice.h"
+#include "restore_guard.h"
+#include "single_copy.h"
+#include "system_link_opener.h"
+#include "termination_signals.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class LauncherDesign;
+}
+class WelcomeScreen;
+
+namespace zorvick {
+
+// F0, the program's first form. It is never seen: its Load handler makes sure
+// only one copy runs, records the display mode, switches the display, opens
+// the welcome screen of the matching layout and stays hidden until the
+// program ends. It also owns what must outlive every screen: the display, the
+// guarantee that the display mode found at start is put back however the
+// program ends, and the handling of termination signals.
+class Launcher : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Launcher(QWidget* parent = nullptr);
+    ~Launcher() override;
+
+    Launcher(const Launcher&) = delete;
+    Launcher& operator=(const Launcher&) = delete;
+
+    // Returns false when another copy is running: then nothing was written,
+    // switched or shown, and the program should end at once.
+    bool FormLoad();
+
+    // Exit of the welcome screen (its button and its close box): restores the
+    // saved mode, deletes the saved display-mode file and ends the program.
+    void Exit();
+
+    const WelcomeScreen* Welcome() const { return welcome_.get(); }
+
+private:
+    void WaitForScreenSize(int width, int height);
+    void EndOnSignal(int signo);
+
+    std::unique_ptr<Ui::LauncherDesign> ui_;
+    SingleCopy singleCopy_;
+    std::unique_ptr<DisplayBackend> backend_;
+    std::unique_ptr<DisplayModeSwitcher> display_;
+    std::unique_ptr<RestoreGuard> guard_;
+    TerminationSignals terminationSignals_;
+    SystemLinkOpener links_;
+    LaunchChoice choice_;
+    std::unique_ptr<WelcomeScreen> welcome_;
+};
+
+} // namespace zorvick

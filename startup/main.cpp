@@ -1,0 +1,23 @@
+// Zorvick: a full-screen number-typing challenge for school pupils.
+
+#include "design_fonts.h"
+#include "launcher.h"
+#include "layout_resources.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // The program ends through its own paths only (Exit, the welcome
+    // screen's close box, a termination signal), never because the last
+    // visible window went away while one screen replaces another.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InitLayoutResources();
+    RegisterFontSubstitutions();
+
+    zorvick::Launcher f0;
+    if (!f0.FormLoad())
+        return 0;
+    return QApplication::exec();
+}
