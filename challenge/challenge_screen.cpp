@@ -52,6 +52,8 @@ void ChallengeScreen::ShowModal()
 
     QEventLoop loop;
     modalLoop_ = &loop;
+    // Also ends if the window goes some other way than by an unload.
+    connect(window_.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
     const QPointer<ChallengeScreen> self(this);
     loop.exec(QEventLoop::DialogExec);
     if (self != nullptr)
