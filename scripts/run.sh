@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # From a fresh Debian 12 machine: install what is missing, build and start the game.
+# On a machine without any display, the game runs on a virtual X server instead:
+# a screenshot of its welcome screen is saved, and Ctrl-C ends the game (which
+# puts the display mode back) and the server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-exec build/startup/zorvick
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec build/startup/zorvick
+fi
+
+shot="${TMPDIR:-/tmp}/zorvick-welcome-$(date +%Y%m%d-%H%M%S).png"
+echo "No display found: starting a virtual X server (Xorg with the dummy video driver, 1920x1080) for the game."
+exec scripts/with-xorg.sh --size 1920x1080 -- scripts/play-on-virtual-x.sh "$PWD/build/startup/zorvick" "$shot"

@@ -87,7 +87,10 @@ fail_server() {
 
 # -displayfd: the server picks a free display number and writes it once it
 # accepts connections.
-"${orphan_guard[@]}" Xorg -config "$config" -configdir "$work/conf.d" -noreset -nolisten tcp \
+# The server and the window manager run in sessions of their own, so that a
+# Ctrl-C in the terminal reaches this script (which then ends the command
+# first, letting the game restore its display mode) and not the server.
+"${orphan_guard[@]}" setsid Xorg -config "$config" -configdir "$work/conf.d" -noreset -nolisten tcp \
      -novtswitch -sharevts -logfile "$work/xorg.log" -displayfd 3 \
      3>"$work/display" </dev/null >"$work/xorg.out" 2>&1 &
 xorg_pid=$!
@@ -100,7 +103,7 @@ grep -q '^[0-9][0-9]*$' "$work/display" || fail_server "Xorg did not start withi
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 
-"${orphan_guard[@]}" openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+"${orphan_guard[@]}" setsid openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
