@@ -28,9 +28,9 @@ bool IsUsableSize(float width, float height) {
 
 } // namespace
 
-ExitOutcome RunExit(Layout layout, DisplayModeSwitcher& display, RestoreGuard& guard, const std::string& path) {
+ExitOutcome RunExit(LayoutPair layout, DisplayModeSwitcher& display, RestoreGuard& guard, const std::string& path) {
     ExitOutcome outcome;
-    if (layout == Layout::Wide) display.SetDisplayMode(1366.0f, 768.0f);
+    if (layout == LayoutPair::Wide) display.SetDisplayMode(1366.0f, 768.0f);
 
     SavedModeReader file;
     if (file.Open(path) == SavedModeReader::OpenResult::Opened) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display_mode_switcher.h"
-#include "layout.h"
+#include "layout_pair.h"
 #include "restore_guard.h"
 #include "saved_mode_file.h"
 
@@ -31,7 +31,7 @@ struct ExitOutcome {
 //     (guard.RestoreNow()). A saved mode that was applied pays the guard's
 //     restore (guard.MarkRestored()).
 //  4. Close the file; delete it.
-ExitOutcome RunExit(Layout layout, DisplayModeSwitcher& display, RestoreGuard& guard,
+ExitOutcome RunExit(LayoutPair layout, DisplayModeSwitcher& display, RestoreGuard& guard,
                     const std::string& path = kSavedModeFileName);
 
 } // namespace zorvick

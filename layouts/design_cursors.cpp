@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+namespace zorvick {
+
 namespace {
 
 constexpr int kFingertipX = 12;
@@ -45,3 +47,5 @@ void ApplyDesignCursors(QWidget* form) {
     }
   }
 }
+
+} // namespace zorvick

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace zorvick {
+
 // White hand, index finger up; hot spot at the fingertip (12, 1).
 QCursor PointingHandCursor();
 // White hand with a blue cuff; hot spot at the fingertip (12, 1).
@@ -14,3 +16,5 @@ QCursor LinkHandCursor();
 
 // Gives every control of a built form the pointer named by its designCursor property.
 void ApplyDesignCursors(QWidget* form);
+
+} // namespace zorvick

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <utility>
 
+namespace zorvick {
+
 namespace {
 
 // A Windows face of the designs, with its ascent as a fraction of the em (from the face's
@@ -122,3 +124,5 @@ void ApplyDesignFonts(QWidget* form) {
   const auto controls = form->findChildren<QWidget*>();
   for (QWidget* control : controls) ApplyDesignFont(control);
 }
+
+} // namespace zorvick

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace zorvick {
+
 // Maps the Windows faces, under their Chinese and English names, to faces that the machine
 // has: "宋体" -> "Noto Serif CJK SC", "黑体" -> "Noto Sans Mono CJK SC" (Noto Sans CJK with
 // half-width digits, as SimHei has), "Arial Black" -> "Roboto Black", each with fallbacks.
@@ -21,3 +23,5 @@ void RegisterFontSubstitutions();
 // would sink large digits below the bottom of their label. Call it once after setupUi(),
 // before the form is shown; nothing moves or resizes.
 void ApplyDesignFonts(QWidget* form);
+
+} // namespace zorvick

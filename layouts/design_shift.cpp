@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace zorvick {
+
 void ShiftControlsLeft(QWidget* form, int dx) {
   if (form == nullptr || dx == 0) return;
   const auto controls = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -9,3 +11,5 @@ void ShiftControlsLeft(QWidget* form, int dx) {
     control->move(control->x() - dx, control->y());
   }
 }
+
+} // namespace zorvick

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace zorvick {
+
 // Pixels by which every control of B0 stands left of its place in A0 (the line included).
 inline constexpr int kWelcomeShiftB = 160;
 // Pixels by which every control of B1 stands left of its place in A1.
@@ -22,3 +24,5 @@ constexpr int ChallengeShift(LayoutPair pair) {
 // Moves every control of a built form (each direct child widget) dx pixels to the left,
 // keeping its y, width and height. Call once, right after setupUi().
 void ShiftControlsLeft(QWidget* form, int dx);
+
+} // namespace zorvick

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace zorvick {
+
 namespace {
 
 const char* const kFilterName = "enterPressFilter";
@@ -48,3 +50,5 @@ void PressOnEnter(QWidget* form) {
   // installEventFilter() first removes the same filter, so a button never has it twice.
   for (QPushButton* button : buttons) button->installEventFilter(filter);
 }
+
+} // namespace zorvick

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace zorvick {
+
 // Installs one shared key filter on every QPushButton of the form. Calling it again
 // (for buttons added later) adds no second filter to a button.
 void PressOnEnter(QWidget* form);
+
+} // namespace zorvick

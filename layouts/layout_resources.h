@@ -3,4 +3,8 @@
 // library gets them registered at start-up; calling this as well is harmless.
 #pragma once
 
+namespace zorvick {
+
 void InitLayoutResources();
+
+} // namespace zorvick

@@ -3,5 +3,9 @@
 // and kMakerLink1 as Label1's; keep them equal when changing an address.
 #pragma once
 
+namespace zorvick {
+
 inline constexpr const char* kMakerLink1 = "https://www.zxx.edu.cn/";
 inline constexpr const char* kMakerLink2 = "https://www.moe.gov.cn/";
+
+} // namespace zorvick

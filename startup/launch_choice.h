@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout.h"
+#include "layout_pair.h"
 
 #include <string_view>
 
@@ -11,7 +11,7 @@ struct LaunchChoice {
     bool switchDisplay = false;  // call SetDisplayMode(requestedWidth, requestedHeight)
     float requestedWidth = 0;
     float requestedHeight = 0;
-    Layout layout = Layout::FourThree;
+    LayoutPair layout = LayoutPair::FourThree;
 };
 
 // The launcher's branch rule, from the measured size as GetScreenSize gave it

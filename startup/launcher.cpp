@@ -37,11 +37,6 @@ int WholePixels(const std::string& text)
     return value > 0 && value < 1e9 ? static_cast<int>(value) : 0;
 }
 
-LayoutPair PairOf(Layout layout)
-{
-    return layout == Layout::Wide ? LayoutPair::Wide : LayoutPair::FourThree;
-}
-
 } // namespace
 
 Launcher::Launcher(QWidget* parent)
@@ -75,7 +70,7 @@ bool Launcher::FormLoad()
     }
 
     hide();
-    welcome_ = std::make_unique<WelcomeScreen>(PairOf(choice_.layout), links_, [this] { Exit(); });
+    welcome_ = std::make_unique<WelcomeScreen>(choice_.layout, links_, [this] { Exit(); });
     welcome_->show();
     return true;
 }

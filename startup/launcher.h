@@ -15,9 +15,9 @@
 namespace Ui {
 class LauncherDesign;
 }
-class WelcomeScreen;
-
 namespace zorvick {
+
+class WelcomeScreen;
 
 // F0, the program's first form. It is never seen: its Load handler makes sure
 // only one copy runs, records the display mode, switches the display, opens

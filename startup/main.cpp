@@ -13,8 +13,8 @@ int main(int argc, char* argv[])
     // screen's close box, a termination signal), never because the last
     // visible window went away while one screen replaces another.
     QApplication::setQuitOnLastWindowClosed(false);
-    InitLayoutResources();
-    RegisterFontSubstitutions();
+    zorvick::InitLayoutResources();
+    zorvick::RegisterFontSubstitutions();
 
     zorvick::Launcher f0;
     if (!f0.FormLoad())

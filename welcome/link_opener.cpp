@@ -1,3 +1,7 @@
 #include "link_opener.h"
 
+namespace zorvick {
+
 LinkOpener::~LinkOpener() = default;
+
+} // namespace zorvick

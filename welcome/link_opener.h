@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace zorvick {
+
 // Opens one of the maker's web addresses outside the program. The welcome
 // screen's link labels go through this, so tests can put a recorder in place of
 // the real browser start.
@@ -16,3 +18,5 @@ protected:
     LinkOpener(const LinkOpener&) = default;
     LinkOpener& operator=(const LinkOpener&) = default;
 };
+
+} // namespace zorvick

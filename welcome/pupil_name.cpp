@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 
+namespace zorvick {
+
 QString FirstCharacters(const QString& text, int count)
 {
     if (count <= 0)
@@ -16,3 +18,5 @@ QString FirstCharacters(const QString& text, int count)
     }
     return text.left(end);
 }
+
+} // namespace zorvick

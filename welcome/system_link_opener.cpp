@@ -14,6 +14,8 @@
 #include <QStringList>
 #endif
 
+namespace zorvick {
+
 namespace {
 
 QString DefaultProgram()
@@ -65,3 +67,5 @@ void SystemLinkOpener::Open(const QString& address)
 }
 
 #endif
+
+} // namespace zorvick

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace zorvick {
+
 // The real link opener. On Windows it starts the command line
 // "<program> <address>" (by default "Explorer <address>") as a new process whose
 // window opens minimized and active; elsewhere it hands the address to the
@@ -22,3 +24,5 @@ public:
 private:
     QString program_;
 };
+
+} // namespace zorvick

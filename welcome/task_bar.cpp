@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+namespace zorvick {
+
 namespace {
 
 struct FreeReply {
@@ -69,3 +71,5 @@ void KeepOffTaskBar(QWidget* window)
 void KeepOffTaskBar(QWidget*) {}
 
 #endif
+
+} // namespace zorvick

@@ -21,6 +21,8 @@
 
 #include <utility>
 
+namespace zorvick {
+
 namespace {
 
 constexpr int kEnterCode = 13;
@@ -211,3 +213,5 @@ void WelcomeScreen::RequestExit()
     if (exitAction_)
         exitAction_();
 }
+
+} // namespace zorvick

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-class LinkOpener;
 class QCloseEvent;
 class QEvent;
 class QShowEvent;
@@ -18,8 +17,9 @@ class WelcomeDesign;
 }
 
 namespace zorvick {
+
 class ChallengeScreen;
-}
+class LinkOpener;
 
 // The welcome screen, A0 for the wide layout pair and B0 for the 4:3 pair: the
 // title, the rules, the maker's links and credits, the name box where the pupil
@@ -78,3 +78,5 @@ private:
     bool loaded_ = false;
     bool exitRequested_ = false;
 };
+
+} // namespace zorvick

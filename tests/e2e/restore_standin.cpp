@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
 
     if (way == "crash") std::abort();
     if (way == "exit") {
-        zorvick::RunExit(zorvick::Layout::Wide, switcher, guard);
+        zorvick::RunExit(zorvick::LayoutPair::Wide, switcher, guard);
         return 0;
     }
     return app.exec();

@@ -10,7 +10,7 @@
 using namespace zorvick;
 using Restored = ExitOutcome::Restored;
 
-Q_DECLARE_METATYPE(Layout)
+Q_DECLARE_METATYPE(LayoutPair)
 Q_DECLARE_METATYPE(Restored)
 
 namespace {
@@ -57,7 +57,7 @@ private slots:
 };
 
 void ExitProcedureTest::restoresThenDeletes_data() {
-    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<LayoutPair>("layout");
     QTest::addColumn<QSize>("measured");
     QTest::addColumn<QString>("file");  // content; "<missing>", "<directory>", "<fifo>" for those
     QTest::addColumn<QString>("changes");
@@ -68,37 +68,37 @@ void ExitProcedureTest::restoresThenDeletes_data() {
     const QSize hd(1920, 1080);
     const QSize xga(1024, 768);
     QTest::newRow("wide: 1366x768 again, then the saved mode")
-        << Layout::Wide << hd << "1920,1080\r\n\r\n" << "1366x768 1920x1080" << Restored::SavedMode << "1920x1080" << true;
+        << LayoutPair::Wide << hd << "1920,1080\r\n\r\n" << "1366x768 1920x1080" << Restored::SavedMode << "1920x1080" << true;
     QTest::newRow("4:3: only the saved mode")
-        << Layout::FourThree << xga << "1024,768\r\n\r\n" << "1024x768" << Restored::SavedMode << "1024x768" << true;
+        << LayoutPair::FourThree << xga << "1024,768\r\n\r\n" << "1024x768" << Restored::SavedMode << "1024x768" << true;
     QTest::newRow("hand-edited 1280, 720 is applied")
-        << Layout::Wide << hd << "1280, 720\r\n" << "1366x768 1280x720" << Restored::SavedMode << "1280x720" << true;
+        << LayoutPair::Wide << hd << "1280, 720\r\n" << "1366x768 1280x720" << Restored::SavedMode << "1280x720" << true;
     QTest::newRow("quoted fields")
-        << Layout::FourThree << hd << "\"1280\",\"1024\"" << "1280x1024" << Restored::SavedMode << "1280x1024" << true;
+        << LayoutPair::FourThree << hd << "\"1280\",\"1024\"" << "1280x1024" << Restored::SavedMode << "1280x1024" << true;
     QTest::newRow("missing file: the measured mode")
-        << Layout::Wide << hd << "<missing>" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << false;
+        << LayoutPair::Wide << hd << "<missing>" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << false;
     QTest::newRow("empty file: the measured mode")
-        << Layout::FourThree << hd << "" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::FourThree << hd << "" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
     QTest::newRow("garbage: the measured mode")
-        << Layout::Wide << hd << "garbage\r\n" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::Wide << hd << "garbage\r\n" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
     QTest::newRow("0 x 0 is not even tried")
-        << Layout::FourThree << hd << "0,0\r\n" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::FourThree << hd << "0,0\r\n" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
     QTest::newRow("negative width is not tried")
-        << Layout::FourThree << hd << "-1280,720" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::FourThree << hd << "-1280,720" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
     QTest::newRow("beyond 32 bits is not tried")
-        << Layout::Wide << hd << "99999999999,1080" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::Wide << hd << "99999999999,1080" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
     QTest::newRow("beyond float is not tried")
-        << Layout::FourThree << hd << "1e300,1e300" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::FourThree << hd << "1e300,1e300" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
     QTest::newRow("a mode the display refuses, then the measured mode")
-        << Layout::FourThree << hd << "1234,567" << "1234x567 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::FourThree << hd << "1234,567" << "1234x567 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
     QTest::newRow("a directory at the name is left alone")
-        << Layout::FourThree << hd << "<directory>" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << false;
+        << LayoutPair::FourThree << hd << "<directory>" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << false;
     QTest::newRow("a FIFO at the name is not read, but removed")
-        << Layout::Wide << hd << "<fifo>" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::Wide << hd << "<fifo>" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
 }
 
 void ExitProcedureTest::restoresThenDeletes() {
-    QFETCH(Layout, layout);
+    QFETCH(LayoutPair, layout);
     QFETCH(QSize, measured);
     QFETCH(QString, file);
     QFETCH(QString, changes);
@@ -118,7 +118,7 @@ void ExitProcedureTest::restoresThenDeletes() {
         saved.write(file.toLatin1());
     }
     // The run switched the display away from the measured mode at start.
-    const QSize running = layout == Layout::Wide ? QSize(1366, 768) : QSize(1024, 768);
+    const QSize running = layout == LayoutPair::Wide ? QSize(1366, 768) : QSize(1024, 768);
     WatchingDisplay display(DesktopModes(), {running.width(), running.height()}, path.toStdString());
     DisplayModeSwitcher switcher(display);
     RestoreGuard guard(switcher, measured.width(), measured.height());
@@ -150,7 +150,7 @@ void ExitProcedureTest::displayThatRefusesEverythingStillDeletes() {
     DisplayModeSwitcher switcher(display);
     RestoreGuard guard(switcher, 1920, 1080);
 
-    const ExitOutcome outcome = RunExit(Layout::Wide, switcher, guard, path.toStdString());
+    const ExitOutcome outcome = RunExit(LayoutPair::Wide, switcher, guard, path.toStdString());
 
     QCOMPARE(outcome.restored, Restored::Nothing);
     QVERIFY(outcome.fileDeleted);

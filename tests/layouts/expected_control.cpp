@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
+
 namespace {
 
 QPalette::ColorRole TextRole(const QWidget* control) {

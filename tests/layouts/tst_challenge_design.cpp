@@ -16,6 +16,8 @@
 #include "expected_control.h"
 #include "ui_challenge.h"
 
+using namespace zorvick;
+
 namespace {
 
 constexpr const char* kSong = "宋体";

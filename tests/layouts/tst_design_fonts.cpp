@@ -12,6 +12,8 @@
 
 #include "design_fonts.h"
 
+using namespace zorvick;
+
 namespace {
 
 QFont DesignFont(const QString& family, int pixels, int weight) {

@@ -11,6 +11,8 @@
 
 #include "enter_press.h"
 
+using namespace zorvick;
+
 namespace {
 
 struct KeyStep {

@@ -9,6 +9,8 @@
 #include "design_cursors.h"
 #include "layout_resources.h"
 
+using namespace zorvick;
+
 class PicturesTest : public QObject {
   Q_OBJECT
 

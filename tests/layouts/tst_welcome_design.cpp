@@ -20,6 +20,8 @@
 #include "ui_launcher.h"
 #include "ui_welcome.h"
 
+using namespace zorvick;
+
 namespace {
 
 constexpr const char* kSong = "宋体";

@@ -4,7 +4,7 @@
 
 using namespace zorvick;
 
-Q_DECLARE_METATYPE(Layout)
+Q_DECLARE_METATYPE(LayoutPair)
 
 class LaunchChoiceTest : public QObject {
     Q_OBJECT
@@ -19,10 +19,10 @@ void LaunchChoiceTest::choosesModeAndLayout_data() {
     QTest::addColumn<bool>("fileWritten");
     QTest::addColumn<bool>("switchDisplay");
     QTest::addColumn<int>("requestedWidth");
-    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<LayoutPair>("layout");
 
-    const Layout wide = Layout::Wide;
-    const Layout fourThree = Layout::FourThree;
+    const LayoutPair wide = LayoutPair::Wide;
+    const LayoutPair fourThree = LayoutPair::FourThree;
     QTest::newRow("1920x1080 (0.5625): 1366x768, wide") << "1920" << "1080" << true << true << 1366 << wide;
     QTest::newRow("1366x768: asked for again, wide") << "1366" << "768" << true << true << 1366 << wide;
     QTest::newRow("1024x768 (exactly 0.75): 4:3") << "1024" << "768" << true << true << 1024 << fourThree;
@@ -47,7 +47,7 @@ void LaunchChoiceTest::choosesModeAndLayout() {
     QFETCH(bool, fileWritten);
     QFETCH(bool, switchDisplay);
     QFETCH(int, requestedWidth);
-    QFETCH(Layout, layout);
+    QFETCH(LayoutPair, layout);
 
     const LaunchChoice choice = ChooseLaunch(widthText.toStdString(), heightText.toStdString(), fileWritten);
 

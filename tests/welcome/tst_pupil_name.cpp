@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace zorvick;
+
 class PupilNameTest : public QObject {
     Q_OBJECT
 

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace zorvick;
+
 namespace {
 
 // A stand-in for xdg-open: writes its arguments, one a line, then stays busy for

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWindow>
 
+using namespace zorvick;
+
 class WelcomeChallengeTest : public QObject {
     Q_OBJECT
 

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QWindow>
 
+using namespace zorvick;
+
 class WelcomeLinksTest : public QObject {
     Q_OBJECT
 

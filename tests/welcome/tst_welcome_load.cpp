@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+using namespace zorvick;
+
 class WelcomeLoadTest : public QObject {
     Q_OBJECT
 

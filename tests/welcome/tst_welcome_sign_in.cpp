@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+using namespace zorvick;
+
 class WelcomeSignInTest : public QObject {
     Q_OBJECT
 

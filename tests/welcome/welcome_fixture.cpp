@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <QtTest>
 
+using namespace zorvick;
+
 WelcomeFixture::WelcomeFixture(LayoutPair pair)
     : screen_(std::make_unique<WelcomeScreen>(pair, links_, [this] { ++exitCalls_; }))
 {

@@ -17,7 +17,11 @@
 
 class QWindow;
 
-Q_DECLARE_METATYPE(LayoutPair)
+using zorvick::LayoutPair;
+using zorvick::LinkOpener;
+using zorvick::WelcomeScreen;
+
+Q_DECLARE_METATYPE(zorvick::LayoutPair)
 
 using zorvick::ChallengeScreen;
 

@@ -3,4 +3,8 @@
 // at start and it holds for the whole run.
 #pragma once
 
+namespace zorvick {
+
 enum class LayoutPair { Wide, FourThree };
+
+} // namespace zorvick
