@@ -72,6 +72,8 @@ bool Launcher::FormLoad()
     hide();
     welcome_ = std::make_unique<WelcomeScreen>(choice_.layout, links_, [this] { Exit(); });
     welcome_->show();
+    welcome_->raise();
+    welcome_->activateWindow();
     return true;
 }
 
