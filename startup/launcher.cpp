@@ -48,10 +48,10 @@ Launcher::Launcher(QWidget* parent)
 
 Launcher::~Launcher() = default;
 
-bool Launcher::FormLoad()
+std::optional<int> Launcher::FormLoad()
 {
     if (!singleCopy_.IsFirstCopy())
-        return false;
+        return 0;
 
     backend_ = CreateDisplayBackend(ToolkitScreenSize());
     display_ = std::make_unique<DisplayModeSwitcher>(*backend_);
@@ -65,8 +65,12 @@ bool Launcher::FormLoad()
     guard_ = std::make_unique<RestoreGuard>(*display_, WholePixels(screenWidthText), WholePixels(screenHeightText));
     if (choice_.switchDisplay) {
         guard_->StartWatchdog();
-        display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight);
-        WaitForScreenSize(static_cast<int>(choice_.requestedWidth), static_cast<int>(choice_.requestedHeight));
+        // The result does not change what happens next; it only tells whether
+        // there is a new screen size worth waiting for.
+        if (display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight))
+            WaitForScreenSize(static_cast<int>(choice_.requestedWidth), static_cast<int>(choice_.requestedHeight));
+        if (signalExitCode_)
+            return signalExitCode_;  // ended by a signal while waiting; the mode is back already
     }
 
     hide();
@@ -74,7 +78,7 @@ bool Launcher::FormLoad()
     welcome_->show();
     welcome_->raise();
     welcome_->activateWindow();
-    return true;
+    return std::nullopt;
 }
 
 // The display server tells the toolkit about a new screen size a moment after
@@ -82,7 +86,7 @@ bool Launcher::FormLoad()
 void Launcher::WaitForScreenSize(int width, int height)
 {
     QDeadlineTimer deadline(kScreenSettleMs);
-    while (!deadline.hasExpired()) {
+    while (!deadline.hasExpired() && !signalExitCode_) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         const ScreenSize now = ToolkitScreenSize();
         if (now.width == width && now.height == height)
@@ -101,7 +105,9 @@ void Launcher::EndOnSignal(int signo)
 {
     if (guard_)
         guard_->RestoreNow();
-    QCoreApplication::exit(128 + signo);
+    signalExitCode_ = 128 + signo;
+    // Ends the event loop when it runs; during start-up FormLoad sees the code.
+    QCoreApplication::exit(*signalExitCode_);
 }
 
 } // namespace zorvick

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class LauncherDesign;
@@ -35,9 +36,11 @@ public:
     Launcher(const Launcher&) = delete;
     Launcher& operator=(const Launcher&) = delete;
 
-    // Returns false when another copy is running: then nothing was written,
-    // switched or shown, and the program should end at once.
-    bool FormLoad();
+    // Runs the start-up. Returns the exit code when the program must end at
+    // once: 0 when another copy is running (then nothing was written, switched
+    // or shown), 128 + the signal number when a termination signal came while
+    // the display was settling (the display mode is back then).
+    std::optional<int> FormLoad();
 
     // Exit of the welcome screen (its button and its close box): restores the
     // saved mode, deletes the saved display-mode file and ends the program.
@@ -57,6 +60,7 @@ private:
     TerminationSignals terminationSignals_;
     SystemLinkOpener links_;
     LaunchChoice choice_;
+    std::optional<int> signalExitCode_;
     std::unique_ptr<WelcomeScreen> welcome_;
 };
 

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -17,7 +19,7 @@ int main(int argc, char* argv[])
     zorvick::RegisterFontSubstitutions();
 
     zorvick::Launcher f0;
-    if (!f0.FormLoad())
-        return 0;
+    if (const std::optional<int> endNow = f0.FormLoad())
+        return *endNow;
     return QApplication::exec();
 }
