@@ -1,0 +1,183 @@
+# Helpers for the end-to-end tests of the whole program on a virtual X server
+# (scripts/with-xorg.sh). Sourced by the test scripts; needs bash, xrandr,
+# xdotool, xprop, xwininfo, gdbus, dbus-run-session, at-spi2-core, and
+# /usr/bin/python3 with python3-gi and gir1.2-atspi-2.0 for read_screen.py.
+
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+atspi_python=/usr/bin/python3
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+ok() { echo "ok: $*"; }
+
+current() { xrandr --query | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
+screen_is() { [ "$(current)" = "$1" ]; }
+
+# Running, and not a zombie waiting for a parent that no longer reaps.
+alive() {
+  local state
+  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+gone() { ! alive "$1"; }
+
+wait_for() {  # wait_for WHOLE_SECONDS COMMAND...: true once COMMAND succeeds
+  local tries=$(( $1 * 10 )); shift
+  for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
+  "$@"
+}
+
+hex_of_file() { od -An -tx1 "$1" | tr -d ' \n'; }
+hex_of_text() { printf '%b' "$1" | od -An -tx1 | tr -d ' \n'; }
+
+# ---------------------------------------------------------------------------
+# The session around one test: a fresh working folder, a runtime folder of its
+# own (the single-copy lock lives there, so tests may run side by side), and a
+# private session bus with the accessibility bus. Call at the very top of a
+# test script as `e2e_session "$0" "$@"`: the first call sets things up and
+# runs the script again inside the session; inside, it only enters the folder.
+# Whatever the test started and left running is killed at the end.
+e2e_session() {
+  if [ -n "${ZORVICK_E2E_RUN:-}" ]; then
+    cd "$ZORVICK_E2E_RUN/work" || fail "no working folder"
+    return 0
+  fi
+  local script=$1; shift
+  local run status
+  run=$(mktemp -d "${TMPDIR:-/tmp}/zorvick-e2e.XXXXXX")
+  mkdir -m 700 "$run/runtime" "$run/work"
+  # The marker in the environment finds every process the test started.
+  ZORVICK_E2E_RUN=$run XDG_RUNTIME_DIR=$run/runtime \
+    timeout --kill-after=5 "${ZORVICK_E2E_TIMEOUT:-90}" dbus-run-session -- "$script" "$@"
+  status=$?
+  [ "$status" = 124 ] && echo "FAIL: the test did not end within ${ZORVICK_E2E_TIMEOUT:-90} s" >&2
+  kill_marked "$run"
+  rm -rf "$run"
+  exit "$status"
+}
+
+# Pids of the program's processes (game and watchdog) started under run folder $1.
+marked_pids() {
+  local pid
+  # A process name is cut at 15 bytes.
+  for pid in $(pgrep -x 'zorvick|zorvick-watchdo'); do
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "ZORVICK_E2E_RUN=$1" && echo "$pid"
+  done
+}
+
+# The name of the program that process $1 runs.
+program_of() { basename "$(readlink "/proc/$1/exe" 2>/dev/null)" 2>/dev/null; }
+
+kill_marked() {
+  local pid
+  for pid in $(marked_pids "$1"); do
+    echo "note: killing leftover $(program_of "$pid") $pid" >&2
+    kill -KILL "$pid" 2>/dev/null
+  done
+}
+
+# The accessibility bus must run before the game starts: Qt looks for it once.
+start_accessibility_bus() {
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+    fail "no accessibility bus (at-spi2-core, dbus-run-session)"
+  "$atspi_python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' 2>/dev/null ||
+    fail "$atspi_python cannot read the accessibility tree (python3-gi, gir1.2-atspi-2.0)"
+}
+
+# ---------------------------------------------------------------------------
+# The game.
+game=
+game_pid=
+watchdog_pid=
+
+# Ends what the test started, whatever state it is in.
+stop_game() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+  [ -n "$watchdog_pid" ] && kill -KILL "$watchdog_pid" 2>/dev/null
+  game_pid=
+  watchdog_pid=
+}
+
+show_game_output() {
+  local f
+  for f in game.out game.err; do
+    [ -s "$f" ] && { echo "--- $f"; cat "$f"; } >&2
+  done
+  return 0
+}
+
+# Starts the game in the current folder; fails unless its welcome window is
+# mapped within 15 s. Sets game_pid and watchdog_pid.
+start_game() {
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >game.out 2>game.err &
+  game_pid=$!
+  wait_for 15 windows_of_game_are 1 || { show_game_output; fail "no welcome window within 15 s"; }
+  local child
+  watchdog_pid=
+  for child in $(pgrep -P "$game_pid"); do
+    [ "$(program_of "$child")" = zorvick-watchdog ] && watchdog_pid=$child
+  done
+}
+
+# Visible top-level windows titled "Zorvick" (of the game when $1 is given).
+game_windows() { xdotool search --all --onlyvisible ${1:+--pid "$1"} --name '^Zorvick$' 2>/dev/null; }
+windows_of_game_are() { [ "$(game_windows "$game_pid" | wc -l)" = "$1" ]; }
+
+# The window covers the whole screen and the window manager holds it maximized.
+expect_maximized() {
+  local window=$1 mode=$2 width state
+  width=$(xwininfo -id "$window" | sed -n 's/^ *Width: //p')
+  [ "$width" = "${mode%x*}" ] || fail "window $window is $width wide on a $mode screen"
+  state=$(xprop -id "$window" _NET_WM_STATE)
+  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]] ||
+    fail "window $window is not maximized: $state"
+}
+
+# The keyboard focus is in window $1: keys typed now reach it.
+has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+expect_keyboard_in() {
+  wait_for 3 has_keyboard "$1" ||
+    fail "window $1 does not have the keyboard focus (it is on $(xdotool getwindowfocus 2>/dev/null))"
+}
+
+# Waits for the game to end; fails unless it ends within $1 seconds with status $2.
+expect_game_ends() {
+  local within=$1 expected=$2 status=0
+  wait_for "$within" gone "$game_pid" || { show_game_output; fail "the game did not end within $within s"; }
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" = "$expected" ] || { show_game_output; fail "the game ended with status $status, expected $expected"; }
+  ok "the game ended with status $status"
+}
+
+expect_watchdog_gone() {  # expect_watchdog_gone SECONDS
+  [ -n "$watchdog_pid" ] || fail "no watchdog was seen"
+  wait_for "$1" gone "$watchdog_pid" || fail "the watchdog $watchdog_pid is still running"
+  [ -z "$(marked_pids "$ZORVICK_E2E_RUN")" ] || fail "left running: $(marked_pids "$ZORVICK_E2E_RUN")"
+  watchdog_pid=
+  ok "no watchdog left"
+}
+
+expect_saved_file() {  # expect_saved_file TEXT (printf escapes)
+  [ -f fenbianlv.txt ] || fail "no fenbianlv.txt"
+  [ "$(hex_of_file fenbianlv.txt)" = "$(hex_of_text "$1")" ] ||
+    fail "fenbianlv.txt holds $(od -An -c fenbianlv.txt | tr -s ' ')"
+}
+
+# ---------------------------------------------------------------------------
+# Reading the screen and pressing keys as a pupil does.
+read_screen() { "$atspi_python" "$e2e_dir/read_screen.py" --pid "$game_pid" "$@"; }
+expect_screen() { read_screen "$@" || fail "on screen: $*"; }
+expect_focus() { expect_screen focus "$1" "$2"; }
+
+press() { xdotool key --delay 30 "$@"; }
+
+# Presses Tab until the focus is on ROLE NAME, at most $3 times.
+tab_to() {
+  local role=$1 name=$2 most=$3
+  for _ in $(seq "$most"); do
+    read_screen --timeout 0.5 focus "$role" "$name" 2>/dev/null && return 0
+    press Tab
+  done
+  expect_focus "$role" "$name"
+}
