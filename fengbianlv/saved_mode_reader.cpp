@@ -16,8 +16,10 @@ SavedModeReader::~SavedModeReader() { Close(); }
 
 SavedModeReader::OpenResult SavedModeReader::Open(const std::string& path) {
     Close();
-    // Non-blocking, so that opening a FIFO does not wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO does not wait for a writer; a
+    // symbolic link at the name is not followed: only a regular file is read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno == ELOOP) return OpenResult::NotRegular;
     if (fd < 0) return errno == ENOENT ? OpenResult::Missing : OpenResult::Unreadable;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {

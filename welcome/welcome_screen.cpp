@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 
+#include <limits>
 #include <utility>
 
 namespace zorvick {
@@ -60,6 +61,7 @@ WelcomeScreen::WelcomeScreen(LayoutPair pair, LinkOpener& links, std::function<v
     PressOnEnter(this);
     setWindowState(Qt::WindowMaximized);
 
+    ui_->Text1->setMaxLength(std::numeric_limits<int>::max());  // the name box has no length limit
     connect(ui_->Text1, &QLineEdit::textChanged, this, &WelcomeScreen::Text1Change);
     ui_->Text1->installEventFilter(this);
     ui_->Label1->installEventFilter(this);

@@ -105,7 +105,7 @@ void SavedModeReaderTest::readsOnlyARegularFile_data() {
     QTest::newRow("a directory") << "directory" << OpenResult::NotRegular;
     QTest::newRow("a FIFO, without waiting for a writer") << "fifo" << OpenResult::NotRegular;
     QTest::newRow("a link to a device") << "device" << OpenResult::NotRegular;
-    QTest::newRow("a link to a regular file") << "link" << OpenResult::Opened;
+    QTest::newRow("a link to a regular file") << "link" << OpenResult::NotRegular;
 }
 
 void SavedModeReaderTest::readsOnlyARegularFile() {

@@ -13,13 +13,14 @@ using namespace zorvick;
 
 namespace {
 
-// A stand-in for xdg-open: writes its arguments, one a line, then stays busy for
-// a while, as a browser start can.
+// A stand-in for xdg-open: writes its arguments, one a line, then stays busy,
+// as a browser start can, until the test releases it (at most 10 s).
 constexpr const char* kFakeOpener =
     "#!/bin/sh\n"
     "for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done > \"$0.args.tmp\"\n"
     "mv \"$0.args.tmp\" \"$0.args\"\n"
-    "sleep 3\n";
+    "i=0; while [ ! -e \"$0.release\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+    "touch \"$0.done\"\n";
 
 }  // namespace
 
@@ -85,6 +86,13 @@ void SystemLinkOpenerTest::passesTheAddressAsOneArgumentWithoutWaiting()
     QCOMPARE(QString::fromUtf8(written.readAll()), address + QLatin1Char('\n'));
     QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("pwned"))));
     QVERIFY(!QFileInfo::exists(QStringLiteral("pwned")));
+
+    // Open returned while the opener was still busy; let it end.
+    QVERIFY(!QFileInfo::exists(opener + QStringLiteral(".done")));
+    QFile release(opener + QStringLiteral(".release"));
+    QVERIFY(release.open(QIODevice::WriteOnly));
+    release.close();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(opener + QStringLiteral(".done")), 5000);
 }
 
 void SystemLinkOpenerTest::missingOpenerIsHarmless()
