@@ -9,6 +9,8 @@
 #   saved-file WHAT    Exit after the saved file was spoiled (garbage, missing)
 #                      or edited by hand (edited)
 #   signal SIG         SIGTERM or SIGHUP to the game: the display comes back
+#   signal-at-start    SIGTERM at moments of the start-up: the game ends and
+#                      the display comes back
 #   kill9              kill -9: the watchdog brings the display back
 #   play MODE          one whole game: name, Enter, Start, 1 2 3, a letter,
 #                      the verdict and best score, Back, Exit
@@ -128,6 +130,21 @@ case "$case_name" in
     expect_saved_file "$start_size\r\n\r\n"   # only Exit deletes it
     expect_watchdog_gone 5
     ok "after SIG$arg: screen $start_mode, fenbianlv.txt kept"
+    ;;
+
+  signal-at-start)
+    # Whenever the signal comes (before the switch, while the display
+    # settles, as the welcome screen opens) the game ends with the display back.
+    for delay in 0.05 0.15 0.3 0.6; do
+      QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >game.out 2>game.err &
+      game_pid=$!
+      sleep "$delay"
+      kill -TERM "$game_pid"
+      expect_game_ends 5 143
+      wait_for 5 screen_is "$start_mode" || fail "SIGTERM after ${delay}s left the screen at $(current)"
+      [ -z "$(game_windows)" ] || fail "a window stayed after SIGTERM after ${delay}s"
+      ok "SIGTERM ${delay}s after start: the game ended, screen $start_mode"
+    done
     ;;
 
   kill9)
