@@ -97,3 +97,40 @@ void CheckControl(QWidget* form, const ExpectedControl& e) {
 
   if (e.text != nullptr) QCOMPARE(TextOf(control), QString::fromUtf8(e.text));
 }
+
+void AddControlRows(std::span<const ExpectedControl> controls) {
+  QTest::addColumn<int>("row");
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    QTest::newRow(controls[i].name) << static_cast<int>(i);
+}
+
+QStringList ChildNames(const QWidget* form) {
+  QStringList names;
+  for (const QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    names << child->objectName();
+  return names;
+}
+
+void CheckStackedInCreationOrder(const QWidget* form, std::span<const ExpectedControl> controls) {
+  QStringList bottomToTop;
+  for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+    bottomToTop << QString::fromLatin1(it->name);
+  QCOMPARE(ChildNames(form), bottomToTop);
+  QCOMPARE(form->findChildren<QWidget*>().size(), static_cast<qsizetype>(controls.size()));
+}
+
+void CheckShiftedLeft(const QWidget* form, std::span<const ExpectedControl> controls, int dx) {
+  for (const ExpectedControl& e : controls) {
+    const QWidget* control = form->findChild<QWidget*>(QString::fromLatin1(e.name));
+    QVERIFY2(control != nullptr, e.name);
+    QCOMPARE(control->geometry(), QRect(e.x - dx, e.y, e.width, e.height));
+  }
+}
+
+QStringList TabChain(QWidget* form) {
+  QStringList chain;
+  for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
+    if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
+  }
+  return chain;
+}

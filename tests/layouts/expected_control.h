@@ -2,7 +2,10 @@
 // pixels (A layout), and the check of a built control against it.
 #pragma once
 
+#include <QStringList>
 #include <Qt>
+
+#include <span>
 
 class QWidget;
 
@@ -24,3 +27,19 @@ struct ExpectedControl {
 // Finds the control in the form and compares every column of the row; failures are
 // reported through QtTest (check QTest::currentTestFailed() afterwards).
 void CheckControl(QWidget* form, const ExpectedControl& expected);
+
+// One data row per control, named after it, with the column "row" (its index).
+void AddControlRows(std::span<const ExpectedControl> controls);
+
+// The names of the form's direct children, from the bottom of the stack to the top.
+QStringList ChildNames(const QWidget* form);
+
+// The form holds exactly these controls, stacked so that the earlier created lies on
+// top: from the bottom up, the creation order reversed.
+void CheckStackedInCreationOrder(const QWidget* form, std::span<const ExpectedControl> controls);
+
+// Every control stands dx pixels left of its row's position, at the same height and size.
+void CheckShiftedLeft(const QWidget* form, std::span<const ExpectedControl> controls, int dx);
+
+// The controls that the Tab key visits, in order, starting after the form itself.
+QStringList TabChain(QWidget* form);

@@ -72,13 +72,6 @@ std::unique_ptr<QWidget> BuildForm(LayoutPair pair) {
   return form;
 }
 
-QStringList ChildNames(const QWidget* form) {
-  QStringList names;
-  for (const QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    names << child->objectName();
-  return names;
-}
-
 // Rows (from the top of the picture) that hold at least one pixel of the colour.
 std::pair<int, int> RowsWithColour(const QImage& image, QRgb colour) {
   int first = -1;
@@ -111,11 +104,7 @@ class ChallengeDesignTest : public QObject {
     QCOMPARE(form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
   }
 
-  void controls_data() {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(kControls.size()); ++i)
-      QTest::newRow(kControls[static_cast<size_t>(i)].name) << i;
-  }
+  void controls_data() { AddControlRows(kControls); }
 
   void controls() {
     QFETCH(int, row);
@@ -127,11 +116,7 @@ class ChallengeDesignTest : public QObject {
   // the earlier created on top, so the list from bottom to top is the creation order reversed.
   void stackingAndNoOtherControls() {
     const auto form = BuildForm(LayoutPair::Wide);
-    QStringList bottomToTop;
-    for (auto it = kControls.rbegin(); it != kControls.rend(); ++it)
-      bottomToTop << QString::fromLatin1(it->name);
-    QCOMPARE(ChildNames(form.get()), bottomToTop);
-    QCOMPARE(form->findChildren<QWidget*>().size(), static_cast<qsizetype>(kControls.size()));
+    CheckStackedInCreationOrder(form.get(), kControls);
     QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label9"))->property("controlArrayIndex").toInt(),
              10);
   }
@@ -195,21 +180,13 @@ class ChallengeDesignTest : public QObject {
     QFETCH(int, pair);
     QFETCH(int, dx);
     const auto form = BuildForm(static_cast<LayoutPair>(pair));
-    for (const ExpectedControl& e : kControls) {
-      const QWidget* control = form->findChild<QWidget*>(QString::fromLatin1(e.name));
-      QVERIFY(control != nullptr);
-      QCOMPARE(control->geometry(), QRect(e.x - dx, e.y, e.width, e.height));
-    }
+    CheckShiftedLeft(form.get(), kControls, dx);
     QCOMPARE(form->size(), QSize(1287, 695));
   }
 
   void tabOrder() {
     const auto form = BuildForm(LayoutPair::Wide);
-    QStringList chain;
-    for (QWidget* w = form->nextInFocusChain(); w != form.get(); w = w->nextInFocusChain()) {
-      if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
-    }
-    QCOMPARE(chain, (QStringList{"Command1", "Text1", "Command3", "Command2"}));
+    QCOMPARE(TabChain(form.get()), (QStringList{"Command1", "Text1", "Command3", "Command2"}));
     for (const QLabel* label : form->findChildren<QLabel*>())
       QCOMPARE(label->focusPolicy(), Qt::NoFocus);
   }

@@ -73,13 +73,6 @@ std::unique_ptr<QWidget> BuildForm(LayoutPair pair) {
   return form;
 }
 
-QStringList ChildNames(const QWidget* form) {
-  QStringList names;
-  for (const QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    names << child->objectName();
-  return names;
-}
-
 }  // namespace
 
 class WelcomeDesignTest : public QObject {
@@ -95,11 +88,7 @@ class WelcomeDesignTest : public QObject {
     QCOMPARE(form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
   }
 
-  void controls_data() {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < static_cast<int>(kControls.size()); ++i)
-      QTest::newRow(kControls[static_cast<size_t>(i)].name) << i;
-  }
+  void controls_data() { AddControlRows(kControls); }
 
   void controls() {
     QFETCH(int, row);
@@ -109,11 +98,7 @@ class WelcomeDesignTest : public QObject {
 
   void stackingAndNoOtherControls() {
     const auto form = BuildForm(LayoutPair::Wide);
-    QStringList bottomToTop;
-    for (auto it = kControls.rbegin(); it != kControls.rend(); ++it)
-      bottomToTop << QString::fromLatin1(it->name);
-    QCOMPARE(ChildNames(form.get()), bottomToTop);
-    QCOMPARE(form->findChildren<QWidget*>().size(), static_cast<qsizetype>(kControls.size()));
+    CheckStackedInCreationOrder(form.get(), kControls);
     QCOMPARE(form->findChild<QWidget*>(QStringLiteral("Line1"))->property("controlArrayIndex").toInt(),
              1);
   }
@@ -228,20 +213,12 @@ class WelcomeDesignTest : public QObject {
     QFETCH(int, pair);
     QFETCH(int, dx);
     const auto form = BuildForm(static_cast<LayoutPair>(pair));
-    for (const ExpectedControl& e : kControls) {
-      const QWidget* control = form->findChild<QWidget*>(QString::fromLatin1(e.name));
-      QVERIFY(control != nullptr);
-      QCOMPARE(control->geometry(), QRect(e.x - dx, e.y, e.width, e.height));
-    }
+    CheckShiftedLeft(form.get(), kControls, dx);
   }
 
   void tabOrder() {
     const auto form = BuildForm(LayoutPair::Wide);
-    QStringList chain;
-    for (QWidget* w = form->nextInFocusChain(); w != form.get(); w = w->nextInFocusChain()) {
-      if (w->focusPolicy() & Qt::TabFocus) chain << w->objectName();
-    }
-    QCOMPARE(chain, (QStringList{"picIcon", "Command0", "Text1", "Command1"}));
+    QCOMPARE(TabChain(form.get()), (QStringList{"picIcon", "Command0", "Text1", "Command1"}));
     for (const QLabel* label : form->findChildren<QLabel*>()) {
       if (label->objectName() != QLatin1String("picIcon")) QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
