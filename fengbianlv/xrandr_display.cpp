@@ -54,6 +54,21 @@ using ResourcesPtr = std::unique_ptr<XRRScreenResources, XFree<XRRScreenResource
 using OutputPtr = std::unique_ptr<XRROutputInfo, XFree<XRROutputInfo, XRRFreeOutputInfo>>;
 using CrtcPtr = std::unique_ptr<XRRCrtcInfo, XFree<XRRCrtcInfo, XRRFreeCrtcInfo>>;
 
+// The size of the X screen's root window; 0 x 0 when the server does not say.
+ScreenSize RootWindowSize(Display* display) {
+    Window rootOfRoot = None;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (!XGetGeometry(display, DefaultRootWindow(display), &rootOfRoot, &x, &y, &width, &height, &border, &depth)) {
+        return {};
+    }
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
 // The output the program works on and what the server says about it.
 struct ChosenOutput {
     ResourcesPtr resources;
@@ -209,16 +224,9 @@ bool XRandrDisplay::ChangeMode(const ModeRecord& record) {
     const int screen = DefaultScreen(display_);
     const int oldWidth = DisplayWidth(display_, screen);
     const int oldHeight = DisplayHeight(display_, screen);
-    int rootX = 0;
-    int rootY = 0;
-    unsigned rootWidth = 0;
-    unsigned rootHeight = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
-    Window rootOfRoot = None;
-    XGetGeometry(display_, root, &rootOfRoot, &rootX, &rootY, &rootWidth, &rootHeight, &border, &depth);
-    const int curWidth = rootWidth > 0 ? static_cast<int>(rootWidth) : oldWidth;
-    const int curHeight = rootHeight > 0 ? static_cast<int>(rootHeight) : oldHeight;
+    const ScreenSize rootSize = RootWindowSize(display_);
+    const int curWidth = rootSize.width > 0 ? rootSize.width : oldWidth;
+    const int curHeight = rootSize.height > 0 ? rootSize.height : oldHeight;
     const int newWidth = static_cast<int>(target->width);
     const int newHeight = static_cast<int>(target->height);
 
@@ -264,17 +272,7 @@ ScreenSize XRandrDisplay::CurrentScreenSize() {
         }
     }
     // No active output: the size of the X screen itself.
-    Window rootOfRoot = None;
-    int x = 0;
-    int y = 0;
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
-    if (!XGetGeometry(display_, DefaultRootWindow(display_), &rootOfRoot, &x, &y, &width, &height, &border, &depth)) {
-        return {};
-    }
-    return {static_cast<int>(width), static_cast<int>(height)};
+    return RootWindowSize(display_);
 }
 
 } // namespace zorvick
