@@ -65,10 +65,10 @@ std::optional<int> Launcher::FormLoad()
     guard_ = std::make_unique<RestoreGuard>(*display_, WholePixels(screenWidthText), WholePixels(screenHeightText));
     if (choice_.switchDisplay) {
         guard_->StartWatchdog();
-        // The result does not change what happens next; it only tells whether
-        // there is a new screen size worth waiting for.
-        if (display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight))
-            WaitForScreenSize(static_cast<int>(choice_.requestedWidth), static_cast<int>(choice_.requestedHeight));
+        display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight);
+        // Whatever the display did (switched, refused, or cannot switch at
+        // all), the welcome screen opens in the size it has now.
+        WaitForScreenSize(backend_->CurrentScreenSize());
         if (signalExitCode_)
             return signalExitCode_;  // ended by a signal while waiting; the mode is back already
     }
@@ -83,13 +83,12 @@ std::optional<int> Launcher::FormLoad()
 
 // The display server tells the toolkit about a new screen size a moment after
 // the change; the welcome screen must open maximized in the new mode.
-void Launcher::WaitForScreenSize(int width, int height)
+void Launcher::WaitForScreenSize(ScreenSize size)
 {
     QDeadlineTimer deadline(kScreenSettleMs);
     while (!deadline.hasExpired() && !signalExitCode_) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        const ScreenSize now = ToolkitScreenSize();
-        if (now.width == width && now.height == height)
+        if (ToolkitScreenSize() == size)
             return;
         QThread::msleep(10);
     }

@@ -49,7 +49,7 @@ public:
     const WelcomeScreen* Welcome() const { return welcome_.get(); }
 
 private:
-    void WaitForScreenSize(int width, int height);
+    void WaitForScreenSize(ScreenSize size);
     void EndOnSignal(int signo);
 
     std::unique_ptr<Ui::LauncherDesign> ui_;
