@@ -4,12 +4,14 @@
 
 namespace zorvick {
 
-void ShiftControlsLeft(QWidget* form, int dx) {
-  if (form == nullptr || dx == 0) return;
-  const auto controls = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-  for (QWidget* control : controls) {
-    control->move(control->x() - dx, control->y());
-  }
+void ShiftControlsLeft(QWidget* form, int dx)
+{
+    if (form == nullptr || dx == 0)
+        return;
+    const auto controls = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        control->move(control->x() - dx, control->y());
+    }
 }
 
 } // namespace zorvick

@@ -13,12 +13,14 @@ inline constexpr int kWelcomeShiftB = 160;
 // Pixels by which every control of B1 stands left of its place in A1.
 inline constexpr int kChallengeShiftB = 144;
 
-constexpr int WelcomeShift(LayoutPair pair) {
-  return pair == LayoutPair::FourThree ? kWelcomeShiftB : 0;
+constexpr int WelcomeShift(LayoutPair pair)
+{
+    return pair == LayoutPair::FourThree ? kWelcomeShiftB : 0;
 }
 
-constexpr int ChallengeShift(LayoutPair pair) {
-  return pair == LayoutPair::FourThree ? kChallengeShiftB : 0;
+constexpr int ChallengeShift(LayoutPair pair)
+{
+    return pair == LayoutPair::FourThree ? kChallengeShiftB : 0;
 }
 
 // Moves every control of a built form (each direct child widget) dx pixels to the left,

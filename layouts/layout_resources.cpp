@@ -3,13 +3,17 @@
 #include <QtCore/qglobal.h>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-static void InitPictures() {
-  // Registering the same resource data twice is a no-op in Qt.
-  Q_INIT_RESOURCE(pictures);
+static void InitPictures()
+{
+    // Registering the same resource data twice is a no-op in Qt.
+    Q_INIT_RESOURCE(pictures);
 }
 
 namespace zorvick {
 
-void InitLayoutResources() { InitPictures(); }
+void InitLayoutResources()
+{
+    InitPictures();
+}
 
 } // namespace zorvick
