@@ -24,7 +24,7 @@ struct RunningScreen {
     double now = 10 * 3600 * 1000.0;
     ChallengeScreen screen{LayoutPair::Wide, [] { return QStringLiteral("小明"); }, [this] { return now; }};
     double lastKey = 0;
-    QString keys;  // "1\r2\r3\r..." still to type
+    QString keys; // "1\r2\r3\r..." still to type
     qsizetype next = 0;
     int lastNumber = 0;
 
@@ -63,7 +63,10 @@ struct RunningScreen {
     int tick = 0;
 };
 
-Qt::Key KeyOf(QChar c) { return c == u'\r' ? Qt::Key_Return : static_cast<Qt::Key>(Qt::Key_0 + (c.unicode() - u'0')); }
+Qt::Key KeyOf(QChar c)
+{
+    return c == u'\r' ? Qt::Key_Return : static_cast<Qt::Key>(Qt::Key_0 + (c.unicode() - u'0'));
+}
 
 } // namespace
 
@@ -82,7 +85,8 @@ void ChallengeScreenBenchmark::keyHandled()
     RunningScreen s;
     QVERIFY(s.Begin());
     QLineEdit* box = s.Box();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const QChar c = s.NextKey();
         QKeyEvent press(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, QString(c));
         QApplication::sendEvent(box, &press);
@@ -97,7 +101,8 @@ void ChallengeScreenBenchmark::keyHandledAndRepainted()
     RunningScreen s;
     QVERIFY(s.Begin());
     QWindow* window = s.Window()->windowHandle();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         const QChar c = s.NextKey();
         QTest::keyClick(window, c.toLatin1());
         QCoreApplication::processEvents();
@@ -110,8 +115,9 @@ void ChallengeScreenBenchmark::tickHandled()
     RunningScreen s;
     QVERIFY(s.Begin());
     ChallengeWindow* window = s.Window();
-    window->Timer1()->stop();  // the benchmark ticks by itself
-    QBENCHMARK {
+    window->Timer1()->stop(); // the benchmark ticks by itself
+    QBENCHMARK
+    {
         s.NextTickStamp();
         window->TickTimer1();
     }
@@ -124,7 +130,8 @@ void ChallengeScreenBenchmark::tickHandledAndRepainted()
     QVERIFY(s.Begin());
     ChallengeWindow* window = s.Window();
     window->Timer1()->stop();
-    QBENCHMARK {
+    QBENCHMARK
+    {
         s.NextTickStamp();
         window->TickTimer1();
         QCoreApplication::processEvents();

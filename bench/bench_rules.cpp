@@ -21,7 +21,8 @@ void RulesBenchmark::digitKey()
     rules.Load("pupil");
     rules.Start(0);
     double now = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         now += 1;
         rules.KeyPress('7', "123", now);
     }
@@ -35,7 +36,8 @@ void RulesBenchmark::rightNumberEnter()
     rules.Start(0);
     double now = 0;
     std::string box;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         box = std::to_string(rules.Variables().ExpectedNumber);
         now += 1;
         rules.KeyPress('\r', box, now);
@@ -49,7 +51,8 @@ void RulesBenchmark::clockTick()
     rules.Load("pupil");
     rules.Start(0);
     double now = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         now += 7;
         if (now - rules.Variables().LastKeyTime > 1000)
             rules.KeyPress('1', "", now);

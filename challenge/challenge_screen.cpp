@@ -7,8 +7,7 @@
 
 namespace zorvick {
 
-ChallengeScreen::ChallengeScreen(LayoutPair pair, std::function<QString()> pupilName, StampClock clock,
-                                 QObject* parent)
+ChallengeScreen::ChallengeScreen(LayoutPair pair, std::function<QString()> pupilName, StampClock clock, QObject* parent)
     : QObject(parent), pair_(pair), pupilName_(std::move(pupilName)), clock_(std::move(clock))
 {
 }
@@ -48,7 +47,7 @@ void ChallengeScreen::ShowModal()
     }
     BringToFront();
     if (modalLoop_ != nullptr)
-        return;  // an outer call is already waiting for the unload
+        return; // an outer call is already waiting for the unload
 
     QEventLoop loop;
     modalLoop_ = &loop;

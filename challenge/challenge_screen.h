@@ -24,8 +24,8 @@ class ChallengeScreen : public QObject {
     Q_OBJECT
 public:
     // `pupilName` is read once at every load.
-    ChallengeScreen(LayoutPair pair, std::function<QString()> pupilName,
-                    StampClock clock = LocalTimeStamp, QObject* parent = nullptr);
+    ChallengeScreen(LayoutPair pair, std::function<QString()> pupilName, StampClock clock = LocalTimeStamp,
+                    QObject* parent = nullptr);
     ~ChallengeScreen() override;
 
     // Loads the screen unless it is loaded, then shows it maximized and

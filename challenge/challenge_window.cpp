@@ -19,7 +19,10 @@ namespace {
 
 constexpr int kTimer1IntervalMs = 7;
 
-QString TextOf(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString TextOf(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
@@ -47,8 +50,8 @@ ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampCl
 
     new TypingGuard(ui_->Text1, [this](char32_t code) { return JudgeCharacter(code); });
 
-    labels_ = {ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label6,
-               ui_->Label7, ui_->Label8, ui_->Label9, ui_->Label11, ui_->Label13,
+    labels_ = {ui_->Label1,  ui_->Label2,  ui_->Label3,  ui_->Label4,  ui_->Label6,
+               ui_->Label7,  ui_->Label8,  ui_->Label9,  ui_->Label11, ui_->Label13,
                ui_->Label14, ui_->Label15, ui_->Label17, ui_->Label21, ui_->Label23};
 
     connect(ui_->Command1, &QPushButton::clicked, this, &ChallengeWindow::ClickStart);
@@ -189,11 +192,16 @@ void ChallengeWindow::ShowView()
 QWidget* ChallengeWindow::WidgetOf(Control control) const
 {
     switch (control) {
-    case Control::Command1: return ui_->Command1;
-    case Control::Text1: return ui_->Text1;
-    case Control::Command3: return ui_->Command3;
-    case Control::Command2: return ui_->Command2;
-    case Control::None: return nullptr;
+    case Control::Command1:
+        return ui_->Command1;
+    case Control::Text1:
+        return ui_->Text1;
+    case Control::Command3:
+        return ui_->Command3;
+    case Control::Command2:
+        return ui_->Command2;
+    case Control::None:
+        return nullptr;
     }
     return nullptr;
 }

@@ -25,14 +25,21 @@ char32_t ControlCharacterOf(int key)
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return static_cast<char32_t>(key - Qt::Key_A + 1);
     switch (key) {
-    case Qt::Key_BracketLeft: return 27;
-    case Qt::Key_Backslash: return 28;
-    case Qt::Key_BracketRight: return 29;
-    case Qt::Key_AsciiCircum: return 30;
+    case Qt::Key_BracketLeft:
+        return 27;
+    case Qt::Key_Backslash:
+        return 28;
+    case Qt::Key_BracketRight:
+        return 29;
+    case Qt::Key_AsciiCircum:
+        return 30;
     case Qt::Key_Minus:
-    case Qt::Key_Underscore: return 31;
-    case Qt::Key_Space: return kSpace;
-    default: return 0;
+    case Qt::Key_Underscore:
+        return 31;
+    case Qt::Key_Space:
+        return kSpace;
+    default:
+        return 0;
     }
 }
 
@@ -49,8 +56,7 @@ std::u32string PrintableCharactersOf(const QString& text)
 // Keys that the box treats as a way to put text into itself.
 bool PutsTextIn(const QKeyEvent& event)
 {
-    return event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Undo)
-        || event.matches(QKeySequence::Redo);
+    return event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo);
 }
 
 KeyCharacters TypesNothing(const QKeyEvent& event)
@@ -74,13 +80,18 @@ KeyCharacters CharactersOf(const QKeyEvent& event)
     const bool meta = modifiers.testFlag(Qt::MetaModifier);
 
     switch (key) {
-    case Qt::Key_Backspace: return Typed(kBackspace);
+    case Qt::Key_Backspace:
+        return Typed(kBackspace);
     case Qt::Key_Return:
-    case Qt::Key_Enter: return Typed(control ? kLineFeed : kEnter);
-    case Qt::Key_Escape: return Typed(kEscape);
+    case Qt::Key_Enter:
+        return Typed(control ? kLineFeed : kEnter);
+    case Qt::Key_Escape:
+        return Typed(kEscape);
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return {KeyRoute::Editing, {}};
-    default: break;
+    case Qt::Key_Backtab:
+        return {KeyRoute::Editing, {}};
+    default:
+        break;
     }
 
     const std::u32string printable = PrintableCharactersOf(event.text());

@@ -21,7 +21,7 @@ enum class KeyRoute {
 
 struct KeyCharacters {
     KeyRoute route = KeyRoute::Editing;
-    std::u32string codes;  // the typed characters, for KeyRoute::Typed
+    std::u32string codes; // the typed characters, for KeyRoute::Typed
 };
 
 // The characters that a key press types, with the codes the judging knows:

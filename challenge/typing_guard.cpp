@@ -12,8 +12,7 @@
 
 namespace zorvick {
 
-TypingGuard::TypingGuard(QLineEdit* box, Judge judge)
-    : QObject(box), box_(box), judge_(std::move(judge))
+TypingGuard::TypingGuard(QLineEdit* box, Judge judge) : QObject(box), box_(box), judge_(std::move(judge))
 {
     // The box takes any number of digits.
     box_->setMaxLength(std::numeric_limits<int>::max());

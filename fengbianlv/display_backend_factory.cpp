@@ -13,7 +13,8 @@
 
 namespace zorvick {
 
-std::unique_ptr<DisplayBackend> CreateDisplayBackend(ScreenSize knownSize) {
+std::unique_ptr<DisplayBackend> CreateDisplayBackend(ScreenSize knownSize)
+{
 #ifdef _WIN32
     (void)knownSize;
     return std::make_unique<Win32Display>();
@@ -21,9 +22,11 @@ std::unique_ptr<DisplayBackend> CreateDisplayBackend(ScreenSize knownSize) {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool hasX = x && *x;
-    if (!hasX && wayland && *wayland) return std::make_unique<NullDisplay>(knownSize);
+    if (!hasX && wayland && *wayland)
+        return std::make_unique<NullDisplay>(knownSize);
     if (hasX) {
-        if (auto randr = XRandrDisplay::Open()) return randr;
+        if (auto randr = XRandrDisplay::Open())
+            return randr;
     }
     std::fprintf(stderr, "zorvick: no X server with RandR 1.2 at DISPLAY=%s; the display mode stays as it is\n",
                  hasX ? x : "");

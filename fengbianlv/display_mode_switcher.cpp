@@ -4,21 +4,25 @@
 
 namespace zorvick {
 
-void DisplayModeSwitcher::GetScreenSize(std::string& widthText, std::string& heightText) {
+void DisplayModeSwitcher::GetScreenSize(std::string& widthText, std::string& heightText)
+{
     const ScreenSize size = backend_.CurrentScreenSize();
     widthText = std::to_string(size.width);
     heightText = std::to_string(size.height);
 }
 
-bool DisplayModeSwitcher::SetDisplayMode(float width, float height) {
+bool DisplayModeSwitcher::SetDisplayMode(float width, float height)
+{
     const auto pelsWidth = WholePixels(width);
     const auto pelsHeight = WholePixels(height);
-    if (!pelsWidth || !pelsHeight) return false;
+    if (!pelsWidth || !pelsHeight)
+        return false;
 
     std::int16_t ModeIndex = 0;
     for (;;) {
         const bool listed = backend_.EnumerateMode(ModeIndex, DisplayModeRecord);
-        if (ModeIndex == kLastModeIndex || !listed) break;
+        if (ModeIndex == kLastModeIndex || !listed)
+            break;
         ++ModeIndex;
     }
 

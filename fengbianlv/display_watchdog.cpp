@@ -11,9 +11,12 @@
 namespace zorvick {
 
 DisplayWatchdog::DisplayWatchdog(int connection, int width, int height, DisplayOpener openDisplay)
-    : connection_(connection), width_(width), height_(height), openDisplay_(std::move(openDisplay)) {}
+    : connection_(connection), width_(width), height_(height), openDisplay_(std::move(openDisplay))
+{
+}
 
-DisplayWatchdog::Outcome DisplayWatchdog::Run() {
+DisplayWatchdog::Outcome DisplayWatchdog::Run()
+{
     const char ready = watchdog_protocol::kReady;
     while (::send(connection_, &ready, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
     }
@@ -21,15 +24,19 @@ DisplayWatchdog::Outcome DisplayWatchdog::Run() {
     char buffer[64];
     for (;;) {
         const ssize_t n = ::read(connection_, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
         for (ssize_t i = 0; i < n; ++i) {
-            if (buffer[i] == watchdog_protocol::kRestored) return Outcome::Released;
+            if (buffer[i] == watchdog_protocol::kRestored)
+                return Outcome::Released;
         }
     }
 
     std::unique_ptr<DisplayBackend> display = openDisplay_();
-    if (!display) return Outcome::RestoreRefused;
+    if (!display)
+        return Outcome::RestoreRefused;
     DisplayModeSwitcher switcher(*display);
     const bool accepted = switcher.SetDisplayMode(static_cast<float>(width_), static_cast<float>(height_));
     return accepted ? Outcome::Restored : Outcome::RestoreRefused;

@@ -12,15 +12,20 @@ namespace {
 
 // A double as a single-precision number; beyond float's range it becomes an
 // infinity (which no display accepts) instead of an undefined conversion.
-float ToSingle(double value) {
+float ToSingle(double value)
+{
     constexpr double largest = std::numeric_limits<float>::max();
-    if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();
-    if (value > largest) return std::numeric_limits<float>::infinity();
-    if (value < -largest) return -std::numeric_limits<float>::infinity();
+    if (std::isnan(value))
+        return std::numeric_limits<float>::quiet_NaN();
+    if (value > largest)
+        return std::numeric_limits<float>::infinity();
+    if (value < -largest)
+        return -std::numeric_limits<float>::infinity();
     return static_cast<float>(value);
 }
 
-bool IsUsableSize(float width, float height) {
+bool IsUsableSize(float width, float height)
+{
     const auto w = WholePixels(width);
     const auto h = WholePixels(height);
     return w && h && *w > 0 && *h > 0;
@@ -28,9 +33,11 @@ bool IsUsableSize(float width, float height) {
 
 } // namespace
 
-ExitOutcome RunExit(LayoutPair layout, DisplayModeSwitcher& display, RestoreGuard& guard, const std::string& path) {
+ExitOutcome RunExit(LayoutPair layout, DisplayModeSwitcher& display, RestoreGuard& guard, const std::string& path)
+{
     ExitOutcome outcome;
-    if (layout == LayoutPair::Wide) display.SetDisplayMode(1366.0f, 768.0f);
+    if (layout == LayoutPair::Wide)
+        display.SetDisplayMode(1366.0f, 768.0f);
 
     SavedModeReader file;
     if (file.Open(path) == SavedModeReader::OpenResult::Opened) {

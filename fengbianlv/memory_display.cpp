@@ -4,16 +4,18 @@
 
 namespace zorvick {
 
-MemoryDisplay::MemoryDisplay(std::vector<Mode> modes, ScreenSize current)
-    : modes_(std::move(modes)), current_(current) {}
+MemoryDisplay::MemoryDisplay(std::vector<Mode> modes, ScreenSize current) : modes_(std::move(modes)), current_(current)
+{
+}
 
-bool MemoryDisplay::EnumerateMode(int index, ModeRecord& record) {
+bool MemoryDisplay::EnumerateMode(int index, ModeRecord& record)
+{
     const auto count = static_cast<int>(modes_.size());
     const bool listed = index >= 0 && count > 0 && (endless_ || index < count);
     if (listed) {
         const Mode& mode = modes_[static_cast<std::size_t>(index % count)];
-        record.dmFields = kFieldBitsPerPel | kFieldPelsWidth | kFieldPelsHeight |
-                          kFieldDisplayFlags | kFieldDisplayFrequency;
+        record.dmFields =
+            kFieldBitsPerPel | kFieldPelsWidth | kFieldPelsHeight | kFieldDisplayFlags | kFieldDisplayFrequency;
         record.dmBitsPerPel = mode.bitsPerPel;
         record.dmPelsWidth = static_cast<std::uint32_t>(mode.width);
         record.dmPelsHeight = static_cast<std::uint32_t>(mode.height);
@@ -24,10 +26,11 @@ bool MemoryDisplay::EnumerateMode(int index, ModeRecord& record) {
     return listed;
 }
 
-bool MemoryDisplay::ChangeMode(const ModeRecord& record) {
+bool MemoryDisplay::ChangeMode(const ModeRecord& record)
+{
     const std::uint32_t sizeBits = kFieldPelsWidth | kFieldPelsHeight;
-    const bool accepted = !refuseChanges_ && (record.dmFields & sizeBits) == sizeBits &&
-                          IsListed(record.dmPelsWidth, record.dmPelsHeight);
+    const bool accepted = !refuseChanges_ && (record.dmFields & sizeBits) == sizeBits
+                          && IsListed(record.dmPelsWidth, record.dmPelsHeight);
     if (accepted) {
         current_ = {static_cast<int>(record.dmPelsWidth), static_cast<int>(record.dmPelsHeight)};
     }
@@ -35,23 +38,26 @@ bool MemoryDisplay::ChangeMode(const ModeRecord& record) {
     return accepted;
 }
 
-ScreenSize MemoryDisplay::CurrentScreenSize() {
+ScreenSize MemoryDisplay::CurrentScreenSize()
+{
     calls_.push_back({CallKind::ScreenSize, 0, {}, true});
     return current_;
 }
 
-std::vector<MemoryDisplay::Call> MemoryDisplay::ChangeCalls() const {
+std::vector<MemoryDisplay::Call> MemoryDisplay::ChangeCalls() const
+{
     std::vector<Call> changes;
     for (const Call& call : calls_) {
-        if (call.kind == CallKind::Change) changes.push_back(call);
+        if (call.kind == CallKind::Change)
+            changes.push_back(call);
     }
     return changes;
 }
 
-bool MemoryDisplay::IsListed(std::uint32_t width, std::uint32_t height) const {
+bool MemoryDisplay::IsListed(std::uint32_t width, std::uint32_t height) const
+{
     for (const Mode& mode : modes_) {
-        if (static_cast<std::uint32_t>(mode.width) == width &&
-            static_cast<std::uint32_t>(mode.height) == height) {
+        if (static_cast<std::uint32_t>(mode.width) == width && static_cast<std::uint32_t>(mode.height) == height) {
             return true;
         }
     }

@@ -23,9 +23,9 @@ public:
 
     struct Call {
         CallKind kind = CallKind::Enumerate;
-        int index = 0;          // Enumerate: the mode number asked for
-        ModeRecord record;      // Enumerate: the record afterwards; Change: the record given
-        bool result = false;    // Enumerate and Change: what the display answered
+        int index = 0;       // Enumerate: the mode number asked for
+        ModeRecord record;   // Enumerate: the record afterwards; Change: the record given
+        bool result = false; // Enumerate and Change: what the display answered
     };
 
     MemoryDisplay(std::vector<Mode> modes, ScreenSize current);

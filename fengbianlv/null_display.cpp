@@ -2,10 +2,19 @@
 
 namespace zorvick {
 
-bool NullDisplay::EnumerateMode(int /*index*/, ModeRecord& /*record*/) { return false; }
+bool NullDisplay::EnumerateMode(int /*index*/, ModeRecord& /*record*/)
+{
+    return false;
+}
 
-bool NullDisplay::ChangeMode(const ModeRecord& /*record*/) { return true; }
+bool NullDisplay::ChangeMode(const ModeRecord& /*record*/)
+{
+    return true;
+}
 
-ScreenSize NullDisplay::CurrentScreenSize() { return size_; }
+ScreenSize NullDisplay::CurrentScreenSize()
+{
+    return size_;
+}
 
 } // namespace zorvick

@@ -7,16 +7,24 @@
 namespace zorvick {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 class NumberScanner {
 public:
     explicit NumberScanner(std::string_view text) : text_(text) {}
 
     // The character at the read position after skipping blanks, or 0 at the end.
-    char Peek() {
-        while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    char Peek()
+    {
+        while (pos_ < text_.size() && IsBlank(text_[pos_]))
+            ++pos_;
         return pos_ < text_.size() ? text_[pos_] : '\0';
     }
     void Take() { ++pos_; }
@@ -31,11 +39,13 @@ private:
 // Decimal exponent of the leading digit of `mantissa` (digits and at most one
 // point), e.g. "123.4" -> 2, "0.005" -> -3; used only to tell an overflow from
 // an underflow.
-long LeadingDigitExponent(const std::string& mantissa) {
+long LeadingDigitExponent(const std::string& mantissa)
+{
     const std::size_t point = mantissa.find('.');
     const std::size_t end = point == std::string::npos ? mantissa.size() : point;
     for (std::size_t i = 0; i < mantissa.size(); ++i) {
-        if (mantissa[i] == '.' || mantissa[i] == '0') continue;
+        if (mantissa[i] == '.' || mantissa[i] == '0')
+            continue;
         return i < end ? static_cast<long>(end - i) - 1 : -static_cast<long>(i - end);
     }
     return 0;
@@ -43,11 +53,13 @@ long LeadingDigitExponent(const std::string& mantissa) {
 
 } // namespace
 
-double NumericValueOfText(std::string_view text) {
+double NumericValueOfText(std::string_view text)
+{
     NumberScanner scan(text);
     std::string sign;
     if (scan.Peek() == '+' || scan.Peek() == '-') {
-        if (scan.Peek() == '-') sign = "-";
+        if (scan.Peek() == '-')
+            sign = "-";
         scan.Take();
     }
 
@@ -60,7 +72,8 @@ double NumericValueOfText(std::string_view text) {
         mantissa += c;
         scan.Take();
     }
-    if (!sawDigit) return 0.0;
+    if (!sawDigit)
+        return 0.0;
 
     std::string exponent;
     const char marker = scan.Peek();
@@ -70,7 +83,8 @@ double NumericValueOfText(std::string_view text) {
         std::string digits;
         std::string exponentSign;
         if (scan.Peek() == '+' || scan.Peek() == '-') {
-            if (scan.Peek() == '-') exponentSign = "-";
+            if (scan.Peek() == '-')
+                exponentSign = "-";
             scan.Take();
         }
         while (IsDigit(scan.Peek())) {
@@ -94,10 +108,12 @@ double NumericValueOfText(std::string_view text) {
             const std::string_view digits = std::string_view(exponent).substr(exponent[1] == '-' ? 2 : 1);
             const long limit = 100000;
             long shift = 0;
-            for (char c : digits) shift = shift < limit ? shift * 10 + (c - '0') : limit;
+            for (char c : digits)
+                shift = shift < limit ? shift * 10 + (c - '0') : limit;
             magnitude += exponent[1] == '-' ? -shift : shift;
         }
-        if (magnitude <= 0) return sign.empty() ? 0.0 : -0.0;
+        if (magnitude <= 0)
+            return sign.empty() ? 0.0 : -0.0;
         const double huge = std::numeric_limits<double>::infinity();
         return sign.empty() ? huge : -huge;
     }

@@ -3,26 +3,36 @@
 namespace zorvick {
 
 RestoreGuard::RestoreGuard(DisplayModeSwitcher& display, int measuredWidth, int measuredHeight)
-    : display_(display), measuredWidth_(measuredWidth), measuredHeight_(measuredHeight) {}
+    : display_(display), measuredWidth_(measuredWidth), measuredHeight_(measuredHeight)
+{
+}
 
-RestoreGuard::~RestoreGuard() { RestoreNow(); }
+RestoreGuard::~RestoreGuard()
+{
+    RestoreNow();
+}
 
-bool RestoreGuard::StartWatchdog(const std::string& program) {
-    if (!MeasuredModeUsable() || restored_) return false;
+bool RestoreGuard::StartWatchdog(const std::string& program)
+{
+    if (!MeasuredModeUsable() || restored_)
+        return false;
     return watchdog_.Start(program, measuredWidth_, measuredHeight_);
 }
 
-bool RestoreGuard::RestoreNow() {
-    if (restored_) return true;
-    if (MeasuredModeUsable() &&
-        !display_.SetDisplayMode(static_cast<float>(measuredWidth_), static_cast<float>(measuredHeight_))) {
+bool RestoreGuard::RestoreNow()
+{
+    if (restored_)
+        return true;
+    if (MeasuredModeUsable()
+        && !display_.SetDisplayMode(static_cast<float>(measuredWidth_), static_cast<float>(measuredHeight_))) {
         return false;
     }
     MarkRestored();
     return true;
 }
 
-void RestoreGuard::MarkRestored() {
+void RestoreGuard::MarkRestored()
+{
     restored_ = true;
     watchdog_.Release();
 }

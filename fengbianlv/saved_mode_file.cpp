@@ -10,12 +10,15 @@
 namespace zorvick {
 namespace {
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, const std::string& bytes)
+{
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         done += static_cast<std::size_t>(n);
     }
     return true;
@@ -23,7 +26,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 // A name for a new file next to `path`, as mkstemp wants it: the folder of
 // `path`, a dot, its file name and six X.
-std::string TemporaryNameBeside(const std::string& path) {
+std::string TemporaryNameBeside(const std::string& path)
+{
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -32,20 +36,26 @@ std::string TemporaryNameBeside(const std::string& path) {
 
 } // namespace
 
-bool WriteSavedModeFile(std::string_view widthText, std::string_view heightText, const std::string& path) {
+bool WriteSavedModeFile(std::string_view widthText, std::string_view heightText, const std::string& path)
+{
     std::string content;
     content.append(widthText).append(",").append(heightText).append("\r\n\r\n");
 
     std::string temporary = TemporaryNameBeside(path);
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     bool ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, content);
     ok = ::close(fd) == 0 && ok;
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
+    if (!ok)
+        ::unlink(temporary.c_str());
     return ok;
 }
 
-bool DeleteSavedModeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool DeleteSavedModeFile(const std::string& path)
+{
+    return ::unlink(path.c_str()) == 0;
+}
 
 } // namespace zorvick

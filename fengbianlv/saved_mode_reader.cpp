@@ -8,19 +8,28 @@
 namespace zorvick {
 namespace {
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
 
 } // namespace
 
-SavedModeReader::~SavedModeReader() { Close(); }
+SavedModeReader::~SavedModeReader()
+{
+    Close();
+}
 
-SavedModeReader::OpenResult SavedModeReader::Open(const std::string& path) {
+SavedModeReader::OpenResult SavedModeReader::Open(const std::string& path)
+{
     Close();
     // Non-blocking, so that opening a FIFO does not wait for a writer; a
     // symbolic link at the name is not followed: only a regular file is read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0 && errno == ELOOP) return OpenResult::NotRegular;
-    if (fd < 0) return errno == ENOENT ? OpenResult::Missing : OpenResult::Unreadable;
+    if (fd < 0 && errno == ELOOP)
+        return OpenResult::NotRegular;
+    if (fd < 0)
+        return errno == ENOENT ? OpenResult::Missing : OpenResult::Unreadable;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         ::close(fd);
@@ -36,20 +45,24 @@ SavedModeReader::OpenResult SavedModeReader::Open(const std::string& path) {
     std::size_t got = 0;
     while (got < kMaxBytes) {
         const ssize_t n = ::read(fd_, content_.data() + got, kMaxBytes - got);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
             Close();
             return OpenResult::Unreadable;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         got += static_cast<std::size_t>(n);
     }
     content_.resize(got);
     return OpenResult::Opened;
 }
 
-std::string SavedModeReader::ReadField() {
-    while (pos_ < content_.size() && (content_[pos_] == ' ' || content_[pos_] == '\t')) ++pos_;
+std::string SavedModeReader::ReadField()
+{
+    while (pos_ < content_.size() && (content_[pos_] == ' ' || content_[pos_] == '\t'))
+        ++pos_;
     std::string field;
     const bool quoted = pos_ < content_.size() && content_[pos_] == '"';
     if (quoted) {
@@ -60,18 +73,23 @@ std::string SavedModeReader::ReadField() {
     }
     // Up to the separator; after a quoted field this is dropped.
     const std::size_t start = pos_;
-    while (pos_ < content_.size() && content_[pos_] != ',' && !IsLineEnd(content_[pos_])) ++pos_;
-    if (!quoted) field = content_.substr(start, pos_ - start);
+    while (pos_ < content_.size() && content_[pos_] != ',' && !IsLineEnd(content_[pos_]))
+        ++pos_;
+    if (!quoted)
+        field = content_.substr(start, pos_ - start);
     // Consume the separator: a comma, or one line end (CR LF counts as one).
     if (pos_ < content_.size()) {
         const char separator = content_[pos_++];
-        if (separator == '\r' && pos_ < content_.size() && content_[pos_] == '\n') ++pos_;
+        if (separator == '\r' && pos_ < content_.size() && content_[pos_] == '\n')
+            ++pos_;
     }
     return field;
 }
 
-void SavedModeReader::Close() {
-    if (fd_ >= 0) ::close(fd_);
+void SavedModeReader::Close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
     fd_ = -1;
     content_.clear();
     pos_ = 0;

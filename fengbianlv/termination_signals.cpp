@@ -13,7 +13,8 @@ namespace {
 constexpr int kSignals[3] = {SIGINT, SIGTERM, SIGHUP};
 volatile std::sig_atomic_t g_writeEnd = -1;
 
-extern "C" void WriteSignalToPipe(int signo) {
+extern "C" void WriteSignalToPipe(int signo)
+{
     const int savedErrno = errno;
     const auto byte = static_cast<unsigned char>(signo);
     [[maybe_unused]] const ssize_t n = ::write(g_writeEnd, &byte, 1);
@@ -22,7 +23,8 @@ extern "C" void WriteSignalToPipe(int signo) {
 
 } // namespace
 
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
+{
     int ends[2] = {-1, -1};
     if (g_writeEnd >= 0 || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::fprintf(stderr, "zorvick: termination signals are not watched\n");
@@ -42,14 +44,18 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
         // stays ignored.
         sigaction(kSignals[i], nullptr, &previous_[i]);
         installed_[i] = previous_[i].sa_handler != SIG_IGN;
-        if (installed_[i]) sigaction(kSignals[i], &action, nullptr);
+        if (installed_[i])
+            sigaction(kSignals[i], &action, nullptr);
     }
 }
 
-TerminationSignals::~TerminationSignals() {
-    if (readEnd_ < 0) return;
+TerminationSignals::~TerminationSignals()
+{
+    if (readEnd_ < 0)
+        return;
     for (int i = 0; i < 3; ++i) {
-        if (installed_[i]) sigaction(kSignals[i], &previous_[i], nullptr);
+        if (installed_[i])
+            sigaction(kSignals[i], &previous_[i], nullptr);
     }
     delete notifier_;
     const int writeEnd = g_writeEnd;
@@ -58,13 +64,17 @@ TerminationSignals::~TerminationSignals() {
     ::close(readEnd_);
 }
 
-void TerminationSignals::Drain() {
+void TerminationSignals::Drain()
+{
     unsigned char bytes[16];
     for (;;) {
         const ssize_t n = ::read(readEnd_, bytes, sizeof bytes);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        for (ssize_t i = 0; i < n; ++i) emit Received(bytes[i]);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        for (ssize_t i = 0; i < n; ++i)
+            emit Received(bytes[i]);
     }
 }
 

@@ -15,14 +15,16 @@
 
 namespace {
 
-bool ParsePixels(std::string_view text, int& value) {
+bool ParsePixels(std::string_view text, int& value)
+{
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && value > 0;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     // A session of our own: the terminal's Ctrl-C and hang-up are not ours.
     ::setsid();
     std::signal(SIGINT, SIG_IGN);

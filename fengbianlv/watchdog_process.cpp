@@ -26,42 +26,55 @@ constexpr int kReadyTimeoutMs = 3000;
 constexpr auto kExitWait = std::chrono::seconds(2);
 
 // Waits up to `limit` for `pid` to end and reaps it. True once it is gone.
-bool ReapWithin(pid_t pid, std::chrono::milliseconds limit) {
+bool ReapWithin(pid_t pid, std::chrono::milliseconds limit)
+{
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         int status = 0;
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid || (done < 0 && errno == ECHILD)) return true;
-        if (done < 0 && errno != EINTR) return false;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (done == pid || (done < 0 && errno == ECHILD))
+            return true;
+        if (done < 0 && errno != EINTR)
+            return false;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
-bool WaitForReady(int fd) {
+bool WaitForReady(int fd)
+{
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadyTimeoutMs);
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
         pollfd p{fd, POLLIN, 0};
         const int n = ::poll(&p, 1, static_cast<int>(left.count()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         char byte = 0;
         const ssize_t got = ::recv(fd, &byte, 1, 0);
-        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && errno == EINTR)
+            continue;
         return got == 1 && byte == watchdog_protocol::kReady;
     }
 }
 
 } // namespace
 
-WatchdogProcess::~WatchdogProcess() {
+WatchdogProcess::~WatchdogProcess()
+{
     // Closing our end without Release() is the signal to restore.
-    if (connection_ >= 0) ::close(connection_);
+    if (connection_ >= 0)
+        ::close(connection_);
 }
 
-std::string WatchdogProcess::DefaultProgram() {
+std::string WatchdogProcess::DefaultProgram()
+{
     std::vector<char> buffer(PATH_MAX + 1, '\0');
     const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
     std::string self = n > 0 ? std::string(buffer.data(), static_cast<std::size_t>(n)) : std::string();
@@ -70,8 +83,10 @@ std::string WatchdogProcess::DefaultProgram() {
     return folder + "/zorvick-watchdog";
 }
 
-bool WatchdogProcess::Start(const std::string& program, int width, int height) {
-    if (Running()) return true;
+bool WatchdogProcess::Start(const std::string& program, int width, int height)
+{
+    if (Running())
+        return true;
     int ends[2] = {-1, -1};
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         std::fprintf(stderr, "zorvick: no display watchdog: %s\n", std::strerror(errno));
@@ -100,7 +115,8 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height) {
     posix_spawnattr_setsigmask(&attributes, &none);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD}) sigaddset(&defaults, signo);
+    for (int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGCHLD})
+        sigaddset(&defaults, signo);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
 
     std::string widthText = std::to_string(width);
@@ -111,7 +127,8 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height) {
     const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    if (childEnd >= 0) ::close(childEnd);
+    if (childEnd >= 0)
+        ::close(childEnd);
 
     if (spawned != 0) {
         std::fprintf(stderr, "zorvick: cannot start %s: %s\n", program.c_str(), std::strerror(spawned));
@@ -130,8 +147,10 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height) {
     return true;
 }
 
-void WatchdogProcess::Release() {
-    if (connection_ < 0) return;
+void WatchdogProcess::Release()
+{
+    if (connection_ < 0)
+        return;
     const char restored = watchdog_protocol::kRestored;
     while (::send(connection_, &restored, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
     }

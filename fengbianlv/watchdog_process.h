@@ -16,7 +16,7 @@ namespace zorvick {
 class WatchdogProcess {
 public:
     WatchdogProcess() = default;
-    ~WatchdogProcess();  // leaves a running watchdog to do its work
+    ~WatchdogProcess(); // leaves a running watchdog to do its work
     WatchdogProcess(const WatchdogProcess&) = delete;
     WatchdogProcess& operator=(const WatchdogProcess&) = delete;
 

@@ -5,8 +5,10 @@
 
 namespace zorvick {
 
-std::optional<std::int32_t> WholePixels(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
+std::optional<std::int32_t> WholePixels(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
     const double below = std::floor(value);
     const double fraction = value - below;
     double rounded = below;
@@ -17,7 +19,8 @@ std::optional<std::int32_t> WholePixels(double value) {
     }
     constexpr double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    if (rounded < lowest || rounded > highest) return std::nullopt;
+    if (rounded < lowest || rounded > highest)
+        return std::nullopt;
     return static_cast<std::int32_t>(rounded);
 }
 

@@ -16,7 +16,8 @@ struct Win32Display::Record {
     DEVMODEA devMode{};
 };
 
-Win32Display::Win32Display() : record_(std::make_unique<Record>()) {
+Win32Display::Win32Display() : record_(std::make_unique<Record>())
+{
     // The size of the record is set once, before the first enumeration; the
     // enumerations keep it.
     record_->devMode.dmSize = sizeof(DEVMODEA);
@@ -25,9 +26,11 @@ Win32Display::Win32Display() : record_(std::make_unique<Record>()) {
 
 Win32Display::~Win32Display() = default;
 
-bool Win32Display::EnumerateMode(int index, ModeRecord& record) {
+bool Win32Display::EnumerateMode(int index, ModeRecord& record)
+{
     DEVMODEA& devMode = record_->devMode;
-    if (index < 0 || EnumDisplaySettingsA(nullptr, static_cast<DWORD>(index), &devMode) == FALSE) return false;
+    if (index < 0 || EnumDisplaySettingsA(nullptr, static_cast<DWORD>(index), &devMode) == FALSE)
+        return false;
     record.dmSize = devMode.dmSize;
     record.dmDriverExtra = devMode.dmDriverExtra;
     record.dmFields = devMode.dmFields;
@@ -39,7 +42,8 @@ bool Win32Display::EnumerateMode(int index, ModeRecord& record) {
     return true;
 }
 
-bool Win32Display::ChangeMode(const ModeRecord& record) {
+bool Win32Display::ChangeMode(const ModeRecord& record)
+{
     DEVMODEA& devMode = record_->devMode;
     devMode.dmFields = record.dmFields;
     devMode.dmPelsWidth = record.dmPelsWidth;
@@ -47,7 +51,8 @@ bool Win32Display::ChangeMode(const ModeRecord& record) {
     return ChangeDisplaySettingsA(&devMode, 0) == DISP_CHANGE_SUCCESSFUL;
 }
 
-ScreenSize Win32Display::CurrentScreenSize() {
+ScreenSize Win32Display::CurrentScreenSize()
+{
     return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
 }
 

@@ -25,7 +25,7 @@ public:
     ScreenSize CurrentScreenSize() override;
 
 private:
-    struct Record;  // wraps DEVMODEA, so that this header needs no Windows header
+    struct Record; // wraps DEVMODEA, so that this header needs no Windows header
     std::unique_ptr<Record> record_;
 };
 

@@ -14,7 +14,8 @@ namespace {
 // program, which is what Xlib's default handler does.
 int g_errorCount = 0;
 
-int CountError(Display* /*display*/, XErrorEvent* /*event*/) {
+int CountError(Display* /*display*/, XErrorEvent* /*event*/)
+{
     ++g_errorCount;
     return 0;
 }
@@ -22,19 +23,22 @@ int CountError(Display* /*display*/, XErrorEvent* /*event*/) {
 // Catches the X errors of the requests made while it exists.
 class ErrorTrap {
 public:
-    explicit ErrorTrap(Display* display) : display_(display) {
+    explicit ErrorTrap(Display* display) : display_(display)
+    {
         XSync(display_, False);
         g_errorCount = 0;
         previous_ = XSetErrorHandler(CountError);
     }
-    ~ErrorTrap() {
+    ~ErrorTrap()
+    {
         XSync(display_, False);
         XSetErrorHandler(previous_);
     }
     ErrorTrap(const ErrorTrap&) = delete;
     ErrorTrap& operator=(const ErrorTrap&) = delete;
 
-    bool Failed() {
+    bool Failed()
+    {
         XSync(display_, False);
         return g_errorCount != 0;
     }
@@ -44,10 +48,11 @@ private:
     int (*previous_)(Display*, XErrorEvent*) = nullptr;
 };
 
-template <typename T, void (*Free)(T*)>
-struct XFree {
-    void operator()(T* p) const {
-        if (p) Free(p);
+template <typename T, void (*Free)(T*)> struct XFree {
+    void operator()(T* p) const
+    {
+        if (p)
+            Free(p);
     }
 };
 using ResourcesPtr = std::unique_ptr<XRRScreenResources, XFree<XRRScreenResources, XRRFreeScreenResources>>;
@@ -55,7 +60,8 @@ using OutputPtr = std::unique_ptr<XRROutputInfo, XFree<XRROutputInfo, XRRFreeOut
 using CrtcPtr = std::unique_ptr<XRRCrtcInfo, XFree<XRRCrtcInfo, XRRFreeCrtcInfo>>;
 
 // The size of the X screen's root window; 0 x 0 when the server does not say.
-ScreenSize RootWindowSize(Display* display) {
+ScreenSize RootWindowSize(Display* display)
+{
     Window rootOfRoot = None;
     int x = 0;
     int y = 0;
@@ -76,14 +82,16 @@ struct ChosenOutput {
     OutputPtr info;
 };
 
-ChosenOutput ChooseOutput(Display* display) {
+ChosenOutput ChooseOutput(Display* display)
+{
     ChosenOutput chosen;
     const Window root = DefaultRootWindow(display);
     chosen.resources.reset(XRRGetScreenResourcesCurrent(display, root));
     if (chosen.resources && chosen.resources->noutput == 0) {
         chosen.resources.reset(XRRGetScreenResources(display, root));
     }
-    if (!chosen.resources) return chosen;
+    if (!chosen.resources)
+        return chosen;
     XRRScreenResources* res = chosen.resources.get();
 
     const RROutput primary = XRRGetOutputPrimary(display, root);
@@ -106,32 +114,40 @@ ChosenOutput ChooseOutput(Display* display) {
     return chosen;
 }
 
-const XRRModeInfo* FindModeInfo(const XRRScreenResources* res, RRMode id) {
+const XRRModeInfo* FindModeInfo(const XRRScreenResources* res, RRMode id)
+{
     for (int i = 0; i < res->nmode; ++i) {
-        if (res->modes[i].id == id) return &res->modes[i];
+        if (res->modes[i].id == id)
+            return &res->modes[i];
     }
     return nullptr;
 }
 
-unsigned RefreshRate(const XRRModeInfo& mode) {
+unsigned RefreshRate(const XRRModeInfo& mode)
+{
     double lines = mode.vTotal;
-    if (mode.modeFlags & RR_DoubleScan) lines *= 2;
-    if (mode.modeFlags & RR_Interlace) lines /= 2;
-    if (mode.hTotal == 0 || lines == 0) return 0;
+    if (mode.modeFlags & RR_DoubleScan)
+        lines *= 2;
+    if (mode.modeFlags & RR_Interlace)
+        lines /= 2;
+    if (mode.hTotal == 0 || lines == 0)
+        return 0;
     return static_cast<unsigned>(std::lround(static_cast<double>(mode.dotClock) / (mode.hTotal * lines)));
 }
 
 } // namespace
 
-std::unique_ptr<XRandrDisplay> XRandrDisplay::Open(const char* displayName) {
+std::unique_ptr<XRandrDisplay> XRandrDisplay::Open(const char* displayName)
+{
     Display* display = XOpenDisplay(displayName);
-    if (!display) return nullptr;
+    if (!display)
+        return nullptr;
     int eventBase = 0;
     int errorBase = 0;
     int major = 0;
     int minor = 0;
-    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor) ||
-        major < 1 || (major == 1 && minor < 2)) {
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor) || major < 1
+        || (major == 1 && minor < 2)) {
         XCloseDisplay(display);
         return nullptr;
     }
@@ -140,30 +156,39 @@ std::unique_ptr<XRandrDisplay> XRandrDisplay::Open(const char* displayName) {
 
 XRandrDisplay::XRandrDisplay(_XDisplay* display) : display_(display) {}
 
-XRandrDisplay::~XRandrDisplay() { XCloseDisplay(display_); }
+XRandrDisplay::~XRandrDisplay()
+{
+    XCloseDisplay(display_);
+}
 
-std::vector<XRandrDisplay::OutputMode> XRandrDisplay::ListOutputModes() {
+std::vector<XRandrDisplay::OutputMode> XRandrDisplay::ListOutputModes()
+{
     std::vector<OutputMode> modes;
     ErrorTrap trap(display_);
     ChosenOutput chosen = ChooseOutput(display_);
-    if (!chosen.info) return modes;
+    if (!chosen.info)
+        return modes;
     for (int i = 0; i < chosen.info->nmode; ++i) {
         const XRRModeInfo* info = FindModeInfo(chosen.resources.get(), chosen.info->modes[i]);
-        if (!info) continue;
-        modes.push_back({info->id, static_cast<int>(info->width), static_cast<int>(info->height),
-                         RefreshRate(*info), (info->modeFlags & RR_Interlace) != 0});
+        if (!info)
+            continue;
+        modes.push_back({info->id, static_cast<int>(info->width), static_cast<int>(info->height), RefreshRate(*info),
+                         (info->modeFlags & RR_Interlace) != 0});
     }
     return modes;
 }
 
-bool XRandrDisplay::EnumerateMode(int index, ModeRecord& record) {
+bool XRandrDisplay::EnumerateMode(int index, ModeRecord& record)
+{
     // Number 0 starts a walk through the list: the list is read from the
     // server once per walk, not once per mode.
-    if (index == 0) listed_ = ListOutputModes();
-    if (index < 0 || static_cast<std::size_t>(index) >= listed_.size()) return false;
+    if (index == 0)
+        listed_ = ListOutputModes();
+    if (index < 0 || static_cast<std::size_t>(index) >= listed_.size())
+        return false;
     const OutputMode& mode = listed_[static_cast<std::size_t>(index)];
-    record.dmFields = kFieldBitsPerPel | kFieldPelsWidth | kFieldPelsHeight | kFieldDisplayFlags |
-                      kFieldDisplayFrequency;
+    record.dmFields =
+        kFieldBitsPerPel | kFieldPelsWidth | kFieldPelsHeight | kFieldDisplayFlags | kFieldDisplayFrequency;
     record.dmBitsPerPel = static_cast<std::uint32_t>(DefaultDepth(display_, DefaultScreen(display_)));
     record.dmPelsWidth = static_cast<std::uint32_t>(mode.width);
     record.dmPelsHeight = static_cast<std::uint32_t>(mode.height);
@@ -172,21 +197,24 @@ bool XRandrDisplay::EnumerateMode(int index, ModeRecord& record) {
     return true;
 }
 
-bool XRandrDisplay::ChangeMode(const ModeRecord& record) {
+bool XRandrDisplay::ChangeMode(const ModeRecord& record)
+{
     const std::uint32_t sizeBits = kFieldPelsWidth | kFieldPelsHeight;
-    if ((record.dmFields & sizeBits) != sizeBits) return false;
+    if ((record.dmFields & sizeBits) != sizeBits)
+        return false;
 
     ErrorTrap trap(display_);
     ChosenOutput chosen = ChooseOutput(display_);
-    if (!chosen.info) return false;
+    if (!chosen.info)
+        return false;
     XRRScreenResources* res = chosen.resources.get();
 
     // The output's modes of that size, the preferred ones first.
     const XRRModeInfo* target = nullptr;
     for (int i = 0; i < chosen.info->nmode && !target; ++i) {
         const XRRModeInfo* info = FindModeInfo(res, chosen.info->modes[i]);
-        if (info && info->width == record.dmPelsWidth && info->height == record.dmPelsHeight &&
-            i < chosen.info->npreferred) {
+        if (info && info->width == record.dmPelsWidth && info->height == record.dmPelsHeight
+            && i < chosen.info->npreferred) {
             target = info;
         }
     }
@@ -205,7 +233,8 @@ bool XRandrDisplay::ChangeMode(const ModeRecord& record) {
     } else {
         crtcInfo.reset(XRRGetCrtcInfo(display_, res, crtc));
     }
-    if (crtc == None || !crtcInfo) return false;
+    if (crtc == None || !crtcInfo)
+        return false;
 
     if (!target) {
         // Keep the current refresh rate when the current mode has the right size.
@@ -216,9 +245,11 @@ bool XRandrDisplay::ChangeMode(const ModeRecord& record) {
     }
     for (int i = 0; i < chosen.info->nmode && !target; ++i) {
         const XRRModeInfo* info = FindModeInfo(res, chosen.info->modes[i]);
-        if (info && info->width == record.dmPelsWidth && info->height == record.dmPelsHeight) target = info;
+        if (info && info->width == record.dmPelsWidth && info->height == record.dmPelsHeight)
+            target = info;
     }
-    if (!target) return false;
+    if (!target)
+        return false;
 
     const Window root = DefaultRootWindow(display_);
     const int screen = DefaultScreen(display_);
@@ -234,7 +265,8 @@ bool XRandrDisplay::ChangeMode(const ModeRecord& record) {
     const int mmWidth = DisplayWidthMM(display_, screen);
     const int mmHeight = DisplayHeightMM(display_, screen);
     auto millimetres = [](int pixels, int oldPixels, int oldMm) {
-        if (oldPixels > 0 && oldMm > 0) return static_cast<int>(std::lround(double(pixels) * oldMm / oldPixels));
+        if (oldPixels > 0 && oldMm > 0)
+            return static_cast<int>(std::lround(double(pixels) * oldMm / oldPixels));
         return static_cast<int>(std::lround(pixels * 25.4 / 96.0));
     };
 
@@ -262,7 +294,8 @@ bool XRandrDisplay::ChangeMode(const ModeRecord& record) {
     return crtcSet && !failed;
 }
 
-ScreenSize XRandrDisplay::CurrentScreenSize() {
+ScreenSize XRandrDisplay::CurrentScreenSize()
+{
     ErrorTrap trap(display_);
     ChosenOutput chosen = ChooseOutput(display_);
     if (chosen.info && chosen.info->crtc != None) {

@@ -44,7 +44,7 @@ private:
     std::vector<OutputMode> ListOutputModes();
 
     _XDisplay* display_;
-    std::vector<OutputMode> listed_;  // the list as enumeration number 0 found it
+    std::vector<OutputMode> listed_; // the list as enumeration number 0 found it
 };
 
 } // namespace zorvick

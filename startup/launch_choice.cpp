@@ -4,11 +4,13 @@
 
 namespace zorvick {
 
-LaunchChoice ChooseLaunch(std::string_view widthText, std::string_view heightText, bool savedFileWritten) {
+LaunchChoice ChooseLaunch(std::string_view widthText, std::string_view heightText, bool savedFileWritten)
+{
     const double width = NumericValueOfText(widthText);
     const double height = NumericValueOfText(heightText);
     LaunchChoice choice;
-    if (!(width > 0)) return choice;  // no aspect to speak of: 4:3, no switch
+    if (!(width > 0))
+        return choice; // no aspect to speak of: 4:3, no switch
 
     const double aspect = height / width;
     const bool wide = 3.0 / 4.0 > aspect;

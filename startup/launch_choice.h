@@ -8,7 +8,7 @@ namespace zorvick {
 
 // What the launcher does with the measured screen.
 struct LaunchChoice {
-    bool switchDisplay = false;  // call SetDisplayMode(requestedWidth, requestedHeight)
+    bool switchDisplay = false; // call SetDisplayMode(requestedWidth, requestedHeight)
     float requestedWidth = 0;
     float requestedHeight = 0;
     LayoutPair layout = LayoutPair::FourThree;

@@ -39,8 +39,7 @@ int WholePixels(const std::string& text)
 
 } // namespace
 
-Launcher::Launcher(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::LauncherDesign>())
+Launcher::Launcher(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::LauncherDesign>())
 {
     ui_->setupUi(this);
     connect(&terminationSignals_, &TerminationSignals::Received, this, &Launcher::EndOnSignal);
@@ -70,7 +69,7 @@ std::optional<int> Launcher::FormLoad()
         // all), the welcome screen opens in the size it has now.
         WaitForScreenSize(backend_->CurrentScreenSize());
         if (signalExitCode_)
-            return signalExitCode_;  // ended by a signal while waiting; the mode is back already
+            return signalExitCode_; // ended by a signal while waiting; the mode is back already
     }
 
     hide();

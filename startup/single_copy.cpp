@@ -5,19 +5,24 @@
 
 namespace zorvick {
 
-SingleCopy::SingleCopy(const QString& lockFilePath) : lock_(lockFilePath) {
+SingleCopy::SingleCopy(const QString& lockFilePath) : lock_(lockFilePath)
+{
     // Stale only when its owner is dead, never by age: a run may last all day.
     lock_.setStaleLockTime(0);
 }
 
-bool SingleCopy::IsFirstCopy() {
-    if (lock_.isLocked()) return true;
+bool SingleCopy::IsFirstCopy()
+{
+    if (lock_.isLocked())
+        return true;
     return lock_.tryLock(0);
 }
 
-QString SingleCopy::DefaultLockFilePath() {
+QString SingleCopy::DefaultLockFilePath()
+{
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QDir::tempPath();
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
     return QDir(folder).filePath(QStringLiteral("zorvick.lock"));
 }
 

@@ -13,7 +13,7 @@ QString FirstCharacters(const QString& text, int count)
     for (int taken = 0; taken < count; ++taken) {
         const qsizetype next = boundaries.toNextBoundary();
         if (next < 0)
-            return text;  // fewer characters than asked for
+            return text; // fewer characters than asked for
         end = next;
     }
     return text.left(end);

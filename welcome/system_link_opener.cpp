@@ -32,7 +32,7 @@ void ReportNotOpened(const QString& address)
     std::fprintf(stderr, "zorvick: could not open %s\n", address.toLocal8Bit().constData());
 }
 
-}  // namespace
+} // namespace
 
 SystemLinkOpener::SystemLinkOpener() : program_(DefaultProgram()) {}
 
@@ -49,8 +49,8 @@ void SystemLinkOpener::Open(const QString& address)
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWMINIMIZED;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
         ReportNotOpened(address);
         return;
     }

@@ -41,14 +41,10 @@ int CharacterCode(const QKeyEvent& key)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-WelcomeScreen::WelcomeScreen(LayoutPair pair, LinkOpener& links, std::function<void()> exitAction,
-                             QWidget* parent)
-    : QWidget(parent),
-      pair_(pair),
-      links_(links),
-      exitAction_(std::move(exitAction)),
+WelcomeScreen::WelcomeScreen(LayoutPair pair, LinkOpener& links, std::function<void()> exitAction, QWidget* parent)
+    : QWidget(parent), pair_(pair), links_(links), exitAction_(std::move(exitAction)),
       ui_(std::make_unique<Ui::WelcomeDesign>())
 {
     // A fixed dialog frame with a close box only; maximized whenever shown.
@@ -61,7 +57,7 @@ WelcomeScreen::WelcomeScreen(LayoutPair pair, LinkOpener& links, std::function<v
     PressOnEnter(this);
     setWindowState(Qt::WindowMaximized);
 
-    ui_->Text1->setMaxLength(std::numeric_limits<int>::max());  // the name box has no length limit
+    ui_->Text1->setMaxLength(std::numeric_limits<int>::max()); // the name box has no length limit
     connect(ui_->Text1, &QLineEdit::textChanged, this, &WelcomeScreen::Text1Change);
     ui_->Text1->installEventFilter(this);
     ui_->Label1->installEventFilter(this);
@@ -77,7 +73,7 @@ void WelcomeScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())
-        return;  // restored by the window system: still mapped, nothing to redo
+        return; // restored by the window system: still mapped, nothing to redo
     // The window is about to be mapped; the window manager forgets its states
     // whenever it is withdrawn, so this is asked for at every showing.
     KeepOffTaskBar(this);
@@ -109,7 +105,7 @@ bool WelcomeScreen::eventFilter(QObject* watched, QEvent* event)
         const int code = CharacterCode(*static_cast<QKeyEvent*>(event));
         if (code != 0)
             Text1KeyPress(code);
-        return false;  // the key itself goes on to the name box unchanged
+        return false; // the key itself goes on to the name box unchanged
     }
     if ((watched == ui_->Label1 || watched == ui_->Label3) && IsClickOn(watched, event)) {
         if (watched == ui_->Label1)
@@ -150,7 +146,7 @@ void WelcomeScreen::FormLoad()
     ui_->Label10->setText(QString());
     ui_->Label22->setVisible(false);
     ui_->Text1->setText(QString());  // runs the Change handler, which empties PupilName
-    pupilName_ = ui_->Text1->text();  // the handler does not run for a box that was empty
+    pupilName_ = ui_->Text1->text(); // the handler does not run for a box that was empty
     ui_->picIcon->setFocus(Qt::OtherFocusReason);
 }
 
@@ -170,7 +166,7 @@ void WelcomeScreen::Text1KeyPress(int characterCode)
     const QString name = ui_->Text1->text();
     const QString kept = FirstCharacters(name, kNameLength);
     if (kept != name)
-        ui_->Text1->setText(kept);  // runs the Change handler
+        ui_->Text1->setText(kept); // runs the Change handler
     ui_->Command1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -181,7 +177,7 @@ void WelcomeScreen::Command0Click()
         connect(challenge_.get(), &zorvick::ChallengeScreen::wentBack, this, &WelcomeScreen::ChallengeWentBack);
     }
     if (pair_ == LayoutPair::Wide)
-        challenge_->ShowModal();  // returns once the challenge screen is unloaded
+        challenge_->ShowModal(); // returns once the challenge screen is unloaded
     else
         challenge_->Show();
 }

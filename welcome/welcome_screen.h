@@ -32,8 +32,7 @@ class WelcomeScreen : public QWidget {
     Q_OBJECT
 
 public:
-    WelcomeScreen(LayoutPair pair, LinkOpener& links, std::function<void()> exitAction,
-                  QWidget* parent = nullptr);
+    WelcomeScreen(LayoutPair pair, LinkOpener& links, std::function<void()> exitAction, QWidget* parent = nullptr);
     ~WelcomeScreen() override;
 
     WelcomeScreen(const WelcomeScreen&) = delete;

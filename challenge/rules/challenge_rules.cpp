@@ -17,10 +17,12 @@ constexpr int kEnter = 13;
 constexpr std::int64_t kHighestStartNumber = 200;
 
 // The focusable controls in tab order.
-constexpr std::array<Control, 4> kTabOrder = {
-    Control::Command1, Control::Text1, Control::Command3, Control::Command2};
+constexpr std::array<Control, 4> kTabOrder = {Control::Command1, Control::Text1, Control::Command3, Control::Command2};
 
-bool IsDigit(int code) { return code >= '0' && code <= '9'; }
+bool IsDigit(int code)
+{
+    return code >= '0' && code <= '9';
+}
 
 } // namespace
 
@@ -50,7 +52,7 @@ BoxEffects ChallengeRules::Start(double stamp)
     BoxEffects effects;
     if (!view_.command1Enabled)
         return effects;
-    view_.focus = Control::Command1;  // the click
+    view_.focus = Control::Command1; // the click
     vars_.StartTime = stamp;
     vars_.LastKeyTime = vars_.StartTime;
     view_.timerOn = true;
@@ -72,7 +74,7 @@ BoxEffects ChallengeRules::PlayAgain()
     BoxEffects effects;
     if (!view_.CanFocus(Control::Command3))
         return effects;
-    view_.focus = Control::Command3;  // the click
+    view_.focus = Control::Command3; // the click
     ResetDisplay(effects);
     SetCommand3Enabled(false);
     SetCommand1Enabled(true);
@@ -101,7 +103,7 @@ BoxEffects ChallengeRules::KeyPress(int code, std::string_view boxText, double s
         effects.keyCancelled = true;
         return effects;
     }
-    view_.focus = Control::Text1;  // keys reach the box only while it has the focus
+    view_.focus = Control::Text1; // keys reach the box only while it has the focus
     vars_.LastKeyTime = stamp;
     view_.timerOn = true;
     view_[Label::Label1].clear();
@@ -230,8 +232,9 @@ void ChallengeRules::ShowResult()
         const bool recorded = !view_[Label::Label21].empty();
         const std::int64_t seconds = LeadingNumber(view_[Label::Label14]);
         const std::int64_t bestSeconds = LeadingNumber(view_[Label::Label21]);
-        const bool shorter = seconds < bestSeconds ||
-            (seconds == bestSeconds && LeadingNumber(view_[Label::Label13]) < LeadingNumber(view_[Label::Label23]));
+        const bool shorter =
+            seconds < bestSeconds
+            || (seconds == bestSeconds && LeadingNumber(view_[Label::Label13]) < LeadingNumber(view_[Label::Label23]));
         if (recorded && shorter) {
             view_[Label::Label21] = view_[Label::Label14];
             view_[Label::Label23] = view_[Label::Label13];

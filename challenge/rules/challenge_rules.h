@@ -17,15 +17,15 @@ struct ChallengeVariables {
     std::int32_t KeyGapMs = 0;
     double ClockSeconds = 0;
     std::int32_t ClockHundredths = 0;
-    std::int64_t ExpectedNumber = 0;  // the next number to type; the score once scored
+    std::int64_t ExpectedNumber = 0; // the next number to type; the score once scored
     std::int64_t BestCount = 0;
     int BackspaceEnded = 0;
 };
 
 // What a handler asks of the typing box, whose text the rules never keep.
 struct BoxEffects {
-    bool keyCancelled = false;  // the typed character must not reach the box
-    bool clearText = false;     // empty the box
+    bool keyCancelled = false; // the typed character must not reach the box
+    bool clearText = false;    // empty the box
 };
 
 // The rules of the challenge screen, without any toolkit: Load, Start, Play
@@ -70,7 +70,7 @@ private:
     void SetCommand1Enabled(bool enabled);
     void SetCommand3Visible(bool visible);
     void SetCommand3Enabled(bool enabled);
-    void OfferPlayAgain();  // Command3 visible, enabled and focused
+    void OfferPlayAgain(); // Command3 visible, enabled and focused
     void PassFocusFrom(Control control);
 
     ChallengeVariables vars_;

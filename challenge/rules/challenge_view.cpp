@@ -27,11 +27,16 @@ ChallengeView ChallengeView::Design()
 bool ChallengeView::CanFocus(Control control) const
 {
     switch (control) {
-    case Control::Command1: return command1Enabled;
-    case Control::Text1: return text1Enabled;
-    case Control::Command3: return command3Visible && command3Enabled;
-    case Control::Command2: return true;
-    case Control::None: return false;
+    case Control::Command1:
+        return command1Enabled;
+    case Control::Text1:
+        return text1Enabled;
+    case Control::Command3:
+        return command3Visible && command3Enabled;
+    case Control::Command2:
+        return true;
+    case Control::None:
+        return false;
     }
     return false;
 }

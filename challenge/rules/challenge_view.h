@@ -12,8 +12,21 @@ enum class Control { None, Command1, Text1, Command3, Command2 };
 // Labels whose text the rules write. Label9 stands for Label9(10), the only
 // member of the Label9 control array.
 enum class Label {
-    Label1, Label2, Label3, Label4, Label6, Label7, Label8, Label9,
-    Label11, Label13, Label14, Label15, Label17, Label21, Label23,
+    Label1,
+    Label2,
+    Label3,
+    Label4,
+    Label6,
+    Label7,
+    Label8,
+    Label9,
+    Label11,
+    Label13,
+    Label14,
+    Label15,
+    Label17,
+    Label21,
+    Label23,
 };
 inline constexpr std::size_t kLabelCount = 15;
 

@@ -28,8 +28,13 @@ struct ManualClock {
 class OpenScreen {
 public:
     explicit OpenScreen(LayoutPair pair = LayoutPair::Wide, QString name = QStringLiteral("小明"))
-        : pupilName(std::move(name)),
-          screen(pair, [this] { ++nameReads; return pupilName; }, [this] { return clock.now; })
+        : pupilName(std::move(name)), screen(
+                                          pair,
+                                          [this] {
+                                              ++nameReads;
+                                              return pupilName;
+                                          },
+                                          [this] { return clock.now; })
     {
     }
 
@@ -111,13 +116,13 @@ inline void UseWideOffscreenScreen()
 
 } // namespace zorvick::testing
 
-#define ZORVICK_SCREEN_TEST_MAIN(TestObject)                                                       \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        zorvick::testing::UseWideOffscreenScreen();                                                \
-        QApplication app(argc, argv);                                                              \
-        RegisterFontSubstitutions();                                                               \
-        TestObject test;                                                                           \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define ZORVICK_SCREEN_TEST_MAIN(TestObject)                                                                           \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        zorvick::testing::UseWideOffscreenScreen();                                                                    \
+        QApplication app(argc, argv);                                                                                  \
+        RegisterFontSubstitutions();                                                                                   \
+        TestObject test;                                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -9,7 +9,10 @@ using namespace zorvick::testing;
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Q(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 } // namespace
 
@@ -65,7 +68,7 @@ void ChallengeClockTest::clocksRunWithTheAttempt()
     QCOMPARE(s.Text("Label11"), "34");
     QVERIFY(s.TickAt(start + 126996));
     QCOMPARE(s.Text("Label14"), "126");
-    QCOMPARE(s.Text("Label13"), "00");  // 995 to 999 ms show "00" with the lower second
+    QCOMPARE(s.Text("Label13"), "00"); // 995 to 999 ms show "00" with the lower second
     QCOMPARE(s.Text("Label2"), "1");
     QCOMPARE(s.Text("Label11"), "00");
     QCOMPARE(s.Text("Label1"), QString());
@@ -78,8 +81,10 @@ void ChallengeClockTest::keyGapEnding_data()
     QTest::addColumn<QString>("gapSeconds");
     QTest::addColumn<QString>("gapHundredths");
 
-    QTest::newRow("exactly 2000 ms") << 1999.0 << 2000.0 << "2" << "00";
-    QTest::newRow("a stalled screen") << 1500.0 << 3500.0 << "3" << "50";
+    QTest::newRow("exactly 2000 ms") << 1999.0 << 2000.0 << "2"
+                                     << "00";
+    QTest::newRow("a stalled screen") << 1500.0 << 3500.0 << "3"
+                                      << "50";
 }
 
 void ChallengeClockTest::keyGapEnding()
@@ -124,7 +129,7 @@ void ChallengeClockTest::keyGapEnding()
 void ChallengeClockTest::timeOfDayEnding()
 {
     OpenScreen s;
-    s.clock.now = 24 * 3600 * 1000.0 - 1500;  // 23:59:58.500
+    s.clock.now = 24 * 3600 * 1000.0 - 1500; // 23:59:58.500
     QVERIFY(s.Open());
     s.Click("Command1");
     s.Type("1\r");
@@ -132,7 +137,7 @@ void ChallengeClockTest::timeOfDayEnding()
     QCOMPARE(s.Text("Label14"), "1");
     QCOMPARE(s.Text("Label13"), "24");
 
-    QVERIFY(s.TickAt(120));  // 00:00:00.120, past midnight
+    QVERIFY(s.TickAt(120)); // 00:00:00.120, past midnight
     QCOMPARE(s.Text("Label1"), Q(messages::kTimeOfDayEnding));
     QCOMPARE(s.Text("Label13"), "00");
     QCOMPARE(s.Text("Label14"), "1");
@@ -199,17 +204,17 @@ void ChallengeClockTest::enterAndSpaceOnFocusedButtons()
     QWindow* window = s.Window()->windowHandle();
     QCOMPARE(s.Focused(), s.Button("Command1"));
     QTest::keyPress(window, Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY(!s.Button("Command1")->isEnabled());  // Start ran on the press
+    QVERIFY(!s.Button("Command1")->isEnabled()); // Start ran on the press
     QCOMPARE(s.Focused(), s.Box());
     QTest::keyRelease(window, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(s.Box()->text(), QString());
 
-    s.Type("x");  // non-digit ending: Play again has the focus
+    s.Type("x"); // non-digit ending: Play again has the focus
     QCOMPARE(s.Focused(), s.Button("Command3"));
     QTest::keyPress(window, Qt::Key_Space);
     QVERIFY(!s.Button("Command1")->isEnabled());
     QTest::keyRelease(window, Qt::Key_Space);
-    QCOMPARE(s.Focused(), s.Button("Command1"));  // Play again ran
+    QCOMPARE(s.Focused(), s.Button("Command1")); // Play again ran
     QVERIFY(s.Button("Command1")->isEnabled());
 
     QTest::keyClick(window, Qt::Key_Return);

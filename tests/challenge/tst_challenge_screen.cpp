@@ -16,11 +16,14 @@ Q_DECLARE_METATYPE(LayoutPair)
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Q(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // The labels whose text the screen writes.
-const QStringList kWrittenLabels = {"Label1", "Label2", "Label3", "Label4", "Label6",
-                                    "Label7", "Label8", "Label9", "Label11", "Label13",
+const QStringList kWrittenLabels = {"Label1",  "Label2",  "Label3",  "Label4",  "Label6",
+                                    "Label7",  "Label8",  "Label9",  "Label11", "Label13",
                                     "Label14", "Label15", "Label17", "Label21", "Label23"};
 
 // The controls of the wide layout in twips (15 to a pixel at 96 dpi), with
@@ -31,23 +34,26 @@ struct DesignedControl {
     int fontPixels;
 };
 constexpr DesignedControl kWideDesign[] = {
-    {"Command1", 15240, 6240, 1984, 597, 29},  {"Command3", 15240, 5400, 1984, 597, 29},
-    {"Command2", 2400, 9120, 1984, 597, 29},   {"Text1", 6960, 5400, 8055, 4035, 267},
-    {"Label9", 15480, 7560, 1695, 1695, 133},  {"Label4", 2400, 6720, 4455, 1965, 133},
-    {"Label1", 6960, 9600, 8055, 615, 32},     {"Label14", 2280, 2400, 2595, 1200, 80},
-    {"Label16", 4860, 2400, 540, 1200, 80},    {"Label13", 5280, 2400, 1395, 1200, 80},
-    {"Label2", 3825, 3720, 1155, 1200, 80},    {"Label10", 4980, 3720, 540, 1200, 80},
-    {"Label11", 5280, 3720, 1395, 1200, 80},   {"Label25", 12120, 1800, 1815, 495, 29},
-    {"Label8", 14040, 1440, 3015, 795, 48},    {"Label5", 12120, 2760, 1815, 495, 29},
-    {"Label6", 14040, 2520, 3015, 855, 56},    {"Label20", 12120, 3840, 1815, 495, 29},
-    {"Label21", 14040, 3600, 1575, 735, 48},   {"Label24", 15660, 3750, 240, 540, 32},
-    {"Label23", 15930, 3600, 885, 735, 48},    {"Label22", 16800, 3840, 495, 615, 29},
-    {"Label7", 2640, 240, 13905, 975, 64},     {"Label12", 7560, 1320, 4335, 495, 29},
-    {"Label3", 7680, 840, 4335, 3735, 213},    {"Label15", 2280, 5160, 915, 1200, 80},
+    {"Command1", 15240, 6240, 1984, 597, 29}, {"Command3", 15240, 5400, 1984, 597, 29},
+    {"Command2", 2400, 9120, 1984, 597, 29},  {"Text1", 6960, 5400, 8055, 4035, 267},
+    {"Label9", 15480, 7560, 1695, 1695, 133}, {"Label4", 2400, 6720, 4455, 1965, 133},
+    {"Label1", 6960, 9600, 8055, 615, 32},    {"Label14", 2280, 2400, 2595, 1200, 80},
+    {"Label16", 4860, 2400, 540, 1200, 80},   {"Label13", 5280, 2400, 1395, 1200, 80},
+    {"Label2", 3825, 3720, 1155, 1200, 80},   {"Label10", 4980, 3720, 540, 1200, 80},
+    {"Label11", 5280, 3720, 1395, 1200, 80},  {"Label25", 12120, 1800, 1815, 495, 29},
+    {"Label8", 14040, 1440, 3015, 795, 48},   {"Label5", 12120, 2760, 1815, 495, 29},
+    {"Label6", 14040, 2520, 3015, 855, 56},   {"Label20", 12120, 3840, 1815, 495, 29},
+    {"Label21", 14040, 3600, 1575, 735, 48},  {"Label24", 15660, 3750, 240, 540, 32},
+    {"Label23", 15930, 3600, 885, 735, 48},   {"Label22", 16800, 3840, 495, 615, 29},
+    {"Label7", 2640, 240, 13905, 975, 64},    {"Label12", 7560, 1320, 4335, 495, 29},
+    {"Label3", 7680, 840, 4335, 3735, 213},   {"Label15", 2280, 5160, 915, 1200, 80},
     {"Label17", 3480, 5160, 645, 1200, 80},
 };
 
-int Pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int Pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
 QString AccessibleName(QWidget* widget)
 {
@@ -105,7 +111,7 @@ void ChallengeScreenTest::loadState()
     QCOMPARE(window->windowTitle(), "Zorvick");
     QVERIFY(window->windowState().testFlag(Qt::WindowMaximized));
     QVERIFY(!window->windowIcon().isNull());
-    QVERIFY(window->minimumSize() != window->maximumSize());  // a sizable frame
+    QVERIFY(window->minimumSize() != window->maximumSize()); // a sizable frame
 
     QCOMPARE(s.Text("Label7"), "Zorvick");
     QCOMPARE(s.Text("Label8"), Q("李小明"));
@@ -143,8 +149,7 @@ void ChallengeScreenTest::designOfBothLayouts()
         QWidget* a = wide.Find(control.name);
         QWidget* b = fourThree.Find(control.name);
         QVERIFY2(a != nullptr && b != nullptr, control.name);
-        const QRect designed(Pixels(control.left), Pixels(control.top), Pixels(control.width),
-                             Pixels(control.height));
+        const QRect designed(Pixels(control.left), Pixels(control.top), Pixels(control.width), Pixels(control.height));
         QCOMPARE(a->geometry(), designed);
         QCOMPARE(b->geometry(), designed.translated(-144, 0));
         QCOMPARE(a->font().pixelSize(), control.fontPixels);
@@ -167,7 +172,7 @@ void ChallengeScreenTest::leavingUnloadsAndTheNextLoadStartsAfresh()
     s.Click("Command1");
     const double start = s.clock.now;
     s.clock.now += 400;
-    s.Type("1\r2\r3\r\b");  // Backspace ending: best 3
+    s.Type("1\r2\r3\r\b"); // Backspace ending: best 3
     QCOMPARE(s.Text("Label6"), "3");
     s.Type("");
 
@@ -179,7 +184,7 @@ void ChallengeScreenTest::leavingUnloadsAndTheNextLoadStartsAfresh()
     QVERIFY(!s.screen.IsLoaded());
     QCOMPARE(s.screen.Window(), nullptr);
     QVERIFY(oldWindow.isNull() || !oldWindow->isVisible());
-    QTRY_VERIFY(oldWindow.isNull());  // the window and its controls are destroyed
+    QTRY_VERIFY(oldWindow.isNull()); // the window and its controls are destroyed
     QVERIFY(oldTimer.isNull());
     // The instance variables stay.
     QCOMPARE(s.Rules().Variables().StartTime, start);
@@ -276,18 +281,16 @@ void ChallengeScreenTest::screenReaderNames()
 void ChallengeScreenTest::labelsAreWrittenOnlyWhenTheirTextChanges_data()
 {
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<double>("tickAfter");  // ms after the last key; negative: no tick
+    QTest::addColumn<double>("tickAfter"); // ms after the last key; negative: no tick
     QTest::addColumn<QStringList>("written");
 
     QTest::newRow("tick at the same time") << "" << 0.0 << QStringList();
     QTest::newRow("tick 10 ms later") << "" << 10.0 << QStringList({"Label11", "Label13"});
-    QTest::newRow("tick into the next second") << "" << 900.0
-                                               << QStringList({"Label11", "Label13", "Label14"});
+    QTest::newRow("tick into the next second") << "" << 900.0 << QStringList({"Label11", "Label13", "Label14"});
     QTest::newRow("digit after a digit") << "3" << -1.0 << QStringList();
     QTest::newRow("right number") << "\r" << -1.0 << QStringList({"Label4", "Label9"});
     QTest::newRow("wrong number") << "3\r" << -1.0
-                                  << QStringList({"Label1", "Label3", "Label6", "Label9", "Label21",
-                                                  "Label23"});
+                                  << QStringList({"Label1", "Label3", "Label6", "Label9", "Label21", "Label23"});
 }
 
 // The screen compares what the rules want shown with what it last showed and
@@ -306,7 +309,7 @@ void ChallengeScreenTest::labelsAreWrittenOnlyWhenTheirTextChanges()
     s.Type("1\r");
     s.clock.now += 1200;
     s.Type("2");
-    QVERIFY(s.TickAt(s.clock.now));  // 1.35 s elapsed, 0 s since the key
+    QVERIFY(s.TickAt(s.clock.now)); // 1.35 s elapsed, 0 s since the key
 
     const QString untouched = QStringLiteral("#");
     for (const QString& name : kWrittenLabels)
@@ -315,7 +318,7 @@ void ChallengeScreenTest::labelsAreWrittenOnlyWhenTheirTextChanges()
     if (tickAfter >= 0)
         QVERIFY(s.TickAt(s.clock.now + tickAfter));
     else
-        QTest::qWait(20);  // ticks at the same time come and go
+        QTest::qWait(20); // ticks at the same time come and go
 
     for (const QString& name : kWrittenLabels) {
         const bool wasWritten = s.Window()->findChild<QLabel*>(name)->text() != untouched;

@@ -16,7 +16,10 @@ using namespace zorvick::testing;
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Q(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // A screen in the middle of an attempt: Start clicked, 1 confirmed, "12"
 // typed, one second after Start.
@@ -75,9 +78,9 @@ void ChallengeTypingTest::startSendsTypingIntoTheBox()
     QCOMPARE(s.Text("Label9"), Q(messages::kRightMark));
     QCOMPARE(s.Text("Label4"), " 1");
     s.Type("0");
-    QCOMPARE(s.Text("Label9"), QString());  // a digit empties the mark
+    QCOMPARE(s.Text("Label9"), QString()); // a digit empties the mark
     s.Type("02\r");
-    QCOMPARE(s.Text("Label4"), " 2");  // leading zeros do not count
+    QCOMPARE(s.Text("Label4"), " 2"); // leading zeros do not count
     QCOMPARE(s.Rules().Variables().ExpectedNumber, 3);
 }
 
@@ -109,7 +112,7 @@ void ChallengeTypingTest::keyEndings_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("text");  // as the platform delivers it
+    QTest::addColumn<QString>("text"); // as the platform delivers it
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("mark");
     QTest::addColumn<QString>("box");
@@ -123,21 +126,30 @@ void ChallengeTypingTest::keyEndings_data()
 
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << backspace << cross << "12";
     QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl << "" << backspace << cross << "12";
-    QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << nonDigit << "" << "12";
-    QTest::newRow("space") << int(Qt::Key_Space) << none << " " << nonDigit << "" << "12";
-    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-" << nonDigit << "" << "12";
-    QTest::newRow("keypad point") << int(Qt::Key_Period) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "."
-                                  << nonDigit << "" << "12";
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b" << nonDigit << "" << "12";
+    QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << nonDigit << ""
+                            << "12";
+    QTest::newRow("space") << int(Qt::Key_Space) << none << " " << nonDigit << ""
+                           << "12";
+    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-" << nonDigit << ""
+                           << "12";
+    QTest::newRow("keypad point") << int(Qt::Key_Period) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "." << nonDigit
+                                  << ""
+                                  << "12";
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b" << nonDigit << ""
+                            << "12";
     QTest::newRow("Ctrl+V, digits on the clipboard") << int(Qt::Key_V) << ctrl << "\x16" << nonDigit << ""
                                                      << "12";
-    QTest::newRow("Ctrl+V without text") << int(Qt::Key_V) << ctrl << "" << nonDigit << "" << "12";
-    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << "\x1a" << nonDigit << "" << "12";
-    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << ctrl << "" << nonDigit << "" << "12";
-    QTest::newRow("Chinese character") << int(Qt::Key_unknown) << none << Q("中") << nonDigit << "" << "12";
+    QTest::newRow("Ctrl+V without text") << int(Qt::Key_V) << ctrl << "" << nonDigit << ""
+                                         << "12";
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << "\x1a" << nonDigit << ""
+                            << "12";
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << ctrl << "" << nonDigit << ""
+                            << "12";
+    QTest::newRow("Chinese character") << int(Qt::Key_unknown) << none << Q("中") << nonDigit << ""
+                                       << "12";
     QTest::newRow("wrong number") << int(Qt::Key_Return) << none << "\r" << wrong << cross << "12";
-    QTest::newRow("wrong number, keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                                << "\r" << wrong << cross << "12";
+    QTest::newRow("wrong number, keypad Enter")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "\r" << wrong << cross << "12";
 }
 
 // Every key ending, through a real key: the verdict, the box left as it was
@@ -155,7 +167,7 @@ void ChallengeTypingTest::keyEndings()
     QGuiApplication::clipboard()->setText("345");
     RunningAttempt s;
     QVERIFY(s.Begin());
-    QVERIFY(s.TickAt(s.clock.now));  // the clocks show 1 s; the result records them
+    QVERIFY(s.TickAt(s.clock.now)); // the clocks show 1 s; the result records them
     s.Key(static_cast<Qt::Key>(key), modifiers, text);
 
     QCOMPARE(s.Text("Label1"), message);
@@ -163,7 +175,7 @@ void ChallengeTypingTest::keyEndings()
     QCOMPARE(s.Box()->text(), box);
     QVERIFY(!s.Box()->isEnabled());
     QVERIFY(!s.Timer1()->isActive());
-    QCOMPARE(s.Text("Label6"), "1");  // one right number
+    QCOMPARE(s.Text("Label6"), "1"); // one right number
     QCOMPARE(s.Text("Label21"), "1");
     QCOMPARE(s.Text("Label23"), "00");
     QCOMPARE(s.Text("Label3"), "0");
@@ -189,7 +201,7 @@ void ChallengeTypingTest::keysBeforeStartAreJudgedToo()
 
     s.Click("Command1");
     QCOMPARE(s.Focused(), s.Box());
-    s.Type("3\r");  // Start added 1: 3 is not expected
+    s.Type("3\r"); // Start added 1: 3 is not expected
     QCOMPARE(s.Text("Label1"), Q(messages::kWrongNumberEnding));
     QCOMPARE(s.Text("Label6"), "3");
 }
@@ -203,7 +215,7 @@ void ChallengeTypingTest::keysThatTypeNothingEditAsUsual()
     s.clock.now += 700;
     s.Key(Qt::Key_Left);
     s.Key(Qt::Key_Left);
-    s.Key(Qt::Key_Delete);  // "123" -> "13"
+    s.Key(Qt::Key_Delete); // "123" -> "13"
     s.Key(Qt::Key_Home);
     s.Key(Qt::Key_End);
     s.Key(Qt::Key_F5);
@@ -222,7 +234,7 @@ void ChallengeTypingTest::tabMovesTheFocusAndTheRulesFollow()
 {
     RunningAttempt s;
     QVERIFY(s.Begin());
-    s.Key(Qt::Key_Tab);  // Play again is still hidden: Back is next
+    s.Key(Qt::Key_Tab); // Play again is still hidden: Back is next
     QCOMPARE(s.Focused(), s.Button("Command2"));
     QCOMPARE(s.Rules().View().focus, Control::Command2);
     s.Key(Qt::Key_Tab, Qt::ShiftModifier);
@@ -253,7 +265,7 @@ void ChallengeTypingTest::boxHasNoLengthLimit()
 {
     RunningAttempt s;
     QVERIFY(s.Begin());
-    s.Box()->setText(QString(40000, u'0'));  // as if typed before
+    s.Box()->setText(QString(40000, u'0')); // as if typed before
     QCOMPARE(s.Box()->text().size(), 40000);
     s.Type("2");
     QCOMPARE(s.Box()->text().size(), 40001);
@@ -277,13 +289,12 @@ void ChallengeTypingTest::pasteUndoAndRedoKeysNeverChangeTheBox()
     QGuiApplication::clipboard()->setText("345");
     RunningAttempt s;
     QVERIFY(s.Begin());
-    QVERIFY(s.Box()->isUndoAvailable());  // "12" was typed: something to undo
+    QVERIFY(s.Box()->isUndoAvailable()); // "12" was typed: something to undo
     const QKeyCombination combination = keys[0];
     s.Key(combination.key(), combination.keyboardModifiers());
     QCOMPARE(s.Box()->text(), "12");
     const QString message = s.Text("Label1");
-    QVERIFY2(message.isEmpty() || message == Q(messages::kNonDigitEnding)
-                 || message == Q(messages::kBackspaceEnding),
+    QVERIFY2(message.isEmpty() || message == Q(messages::kNonDigitEnding) || message == Q(messages::kBackspaceEnding),
              qPrintable(message));
 }
 
@@ -301,7 +312,7 @@ void ChallengeTypingTest::inputMethodCannotComposeIntoTheBox()
     QCOMPARE(s.Box()->displayText(), "12");
 
     // Still closed after the box has been disabled and enabled again.
-    s.Type("\r");  // wrong number
+    s.Type("\r"); // wrong number
     s.Click("Command3");
     s.Click("Command1");
     QVERIFY(s.Box()->isEnabled());

@@ -22,7 +22,7 @@ void KeyCharactersTest::characters_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("text");
     QTest::addColumn<KeyRoute>("route");
-    QTest::addColumn<QString>("codes");  // UTF-32 as text
+    QTest::addColumn<QString>("codes"); // UTF-32 as text
 
     const auto none = Qt::KeyboardModifiers();
     const auto ctrl = Qt::KeyboardModifiers(Qt::ControlModifier);
@@ -58,8 +58,7 @@ void KeyCharactersTest::characters_data()
     QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << ctrl << "\x19" << typed << "\x19";
     QTest::newRow("Ctrl+[") << int(Qt::Key_BracketLeft) << ctrl << "" << typed << "\x1b";
     QTest::newRow("Chinese character") << int(Qt::Key_unknown) << none << "中" << typed << "中";
-    QTest::newRow("beyond the basic plane") << int(Qt::Key_unknown) << none << "\U0001F600" << typed
-                                            << "\U0001F600";
+    QTest::newRow("beyond the basic plane") << int(Qt::Key_unknown) << none << "\U0001F600" << typed << "\U0001F600";
     QTest::newRow("two characters at once") << int(Qt::Key_1) << none << "12" << typed << "12";
     QTest::newRow("AltGr character") << int(Qt::Key_Q) << (ctrl | alt) << "@" << typed << "@";
 

@@ -11,8 +11,10 @@
 #include <string>
 #include <string_view>
 
-int main(int argc, char** argv) {
-    if (argc < 2) return 2;
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return 2;
     const std::string_view command = argv[1];
     auto display = zorvick::CreateDisplayBackend();
     zorvick::DisplayModeSwitcher switcher(*display);

@@ -22,9 +22,11 @@
 #include <string>
 #include <string_view>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
-    if (argc != 3) return 2;
+    if (argc != 3)
+        return 2;
     const std::string watchdogProgram = argv[1];
     const std::string_view way = argv[2];
 
@@ -33,7 +35,8 @@ int main(int argc, char** argv) {
     std::string widthText;
     std::string heightText;
     switcher.GetScreenSize(widthText, heightText);
-    if (!zorvick::WriteSavedModeFile(widthText, heightText)) return 4;
+    if (!zorvick::WriteSavedModeFile(widthText, heightText))
+        return 4;
 
     zorvick::RestoreGuard guard(switcher, static_cast<int>(zorvick::NumericValueOfText(widthText)),
                                 static_cast<int>(zorvick::NumericValueOfText(heightText)));
@@ -42,7 +45,8 @@ int main(int argc, char** argv) {
         guard.RestoreNow();
         QCoreApplication::exit(128 + signo);
     });
-    if (!guard.StartWatchdog(watchdogProgram)) return 5;
+    if (!guard.StartWatchdog(watchdogProgram))
+        return 5;
     std::printf("watchdog %d\n", static_cast<int>(guard.Watchdog().Pid()));
     std::fflush(stdout);
 
@@ -50,7 +54,8 @@ int main(int argc, char** argv) {
     std::printf("switched\n");
     std::fflush(stdout);
 
-    if (way == "crash") std::abort();
+    if (way == "crash")
+        std::abort();
     if (way == "exit") {
         zorvick::RunExit(zorvick::LayoutPair::Wide, switcher, guard);
         return 0;

@@ -14,15 +14,18 @@ using Kind = MemoryDisplay::CallKind;
 
 namespace {
 
-std::vector<MemoryDisplay::Mode> ThreeModes() {
+std::vector<MemoryDisplay::Mode> ThreeModes()
+{
     return {{1920, 1080, 32, 60}, {1366, 768, 32, 59}, {1024, 768, 16, 75}};
 }
 
 // The mode numbers enumerated, in order, and whether the list ended with one change.
-std::vector<int> EnumeratedIndexes(const MemoryDisplay& display) {
+std::vector<int> EnumeratedIndexes(const MemoryDisplay& display)
+{
     std::vector<int> indexes;
     for (const auto& call : display.Calls()) {
-        if (call.kind == Kind::Enumerate) indexes.push_back(call.index);
+        if (call.kind == Kind::Enumerate)
+            indexes.push_back(call.index);
     }
     return indexes;
 }
@@ -48,7 +51,8 @@ private slots:
     void screenSizeTexts();
 };
 
-void DisplayModeSwitcherTest::enumeratesEveryModeThenChangesOnce_data() {
+void DisplayModeSwitcherTest::enumeratesEveryModeThenChangesOnce_data()
+{
     QTest::addColumn<int>("currentWidth");
     QTest::addColumn<int>("currentHeight");
     QTest::addColumn<int>("width");
@@ -58,7 +62,8 @@ void DisplayModeSwitcherTest::enumeratesEveryModeThenChangesOnce_data() {
     QTest::newRow("a size the display does not list") << 1920 << 1080 << 1280 << 720;
 }
 
-void DisplayModeSwitcherTest::enumeratesEveryModeThenChangesOnce() {
+void DisplayModeSwitcherTest::enumeratesEveryModeThenChangesOnce()
+{
     QFETCH(int, currentWidth);
     QFETCH(int, currentHeight);
     QFETCH(int, width);
@@ -79,7 +84,8 @@ void DisplayModeSwitcherTest::enumeratesEveryModeThenChangesOnce() {
     QCOMPARE(calls[4].record.dmPelsHeight, static_cast<std::uint32_t>(height));
 }
 
-void DisplayModeSwitcherTest::writesOnlyTheSizeFieldsOverTheLastListedMode() {
+void DisplayModeSwitcherTest::writesOnlyTheSizeFieldsOverTheLastListedMode()
+{
     MemoryDisplay display(ThreeModes(), {1920, 1080});
     DisplayModeSwitcher switcher(display);
 
@@ -97,7 +103,8 @@ void DisplayModeSwitcherTest::writesOnlyTheSizeFieldsOverTheLastListedMode() {
     QCOMPARE(expected.dmDisplayFrequency, std::uint32_t{75});
 }
 
-void DisplayModeSwitcherTest::firstEnumerationRefusedStillChanges() {
+void DisplayModeSwitcherTest::firstEnumerationRefusedStillChanges()
+{
     MemoryDisplay display({}, {1920, 1080});
     DisplayModeSwitcher switcher(display);
 
@@ -116,7 +123,8 @@ void DisplayModeSwitcherTest::firstEnumerationRefusedStillChanges() {
     QCOMPARE(calls[1].record, expected);
 }
 
-void DisplayModeSwitcherTest::stopsAfterModeNumber32767() {
+void DisplayModeSwitcherTest::stopsAfterModeNumber32767()
+{
     MemoryDisplay display(ThreeModes(), {1920, 1080});
     display.ListModesWithoutEnd(true);
     DisplayModeSwitcher switcher(display);
@@ -131,7 +139,8 @@ void DisplayModeSwitcherTest::stopsAfterModeNumber32767() {
     QCOMPARE(display.Current(), (ScreenSize{1366, 768}));
 }
 
-void DisplayModeSwitcherTest::recordIsKeptBetweenCalls() {
+void DisplayModeSwitcherTest::recordIsKeptBetweenCalls()
+{
     MemoryDisplay display(ThreeModes(), {1920, 1080});
     DisplayModeSwitcher switcher(display);
     switcher.SetDisplayMode(1366, 768);
@@ -150,7 +159,8 @@ void DisplayModeSwitcherTest::recordIsKeptBetweenCalls() {
     QCOMPARE(changes[0].record.dmPelsHeight, std::uint32_t{1080});
 }
 
-void DisplayModeSwitcherTest::roundsHalfToEven_data() {
+void DisplayModeSwitcherTest::roundsHalfToEven_data()
+{
     QTest::addColumn<float>("width");
     QTest::addColumn<float>("height");
     QTest::addColumn<int>("roundingMode");
@@ -165,7 +175,8 @@ void DisplayModeSwitcherTest::roundsHalfToEven_data() {
     QTest::newRow("the FPU rounding down changes nothing") << 1366.75f << 1367.5f << FE_DOWNWARD << 1367 << 1368;
 }
 
-void DisplayModeSwitcherTest::roundsHalfToEven() {
+void DisplayModeSwitcherTest::roundsHalfToEven()
+{
     QFETCH(float, width);
     QFETCH(float, height);
     QFETCH(int, roundingMode);
@@ -184,7 +195,8 @@ void DisplayModeSwitcherTest::roundsHalfToEven() {
     QCOMPARE(static_cast<std::int32_t>(changes[0].record.dmPelsHeight), expectedHeight);
 }
 
-void DisplayModeSwitcherTest::sizesBeyond32BitsChangeNothing_data() {
+void DisplayModeSwitcherTest::sizesBeyond32BitsChangeNothing_data()
+{
     QTest::addColumn<float>("width");
     QTest::addColumn<float>("height");
     QTest::newRow("width 3e9") << 3e9f << 768.0f;
@@ -194,7 +206,8 @@ void DisplayModeSwitcherTest::sizesBeyond32BitsChangeNothing_data() {
     QTest::newRow("height not a number") << 1366.0f << std::numeric_limits<float>::quiet_NaN();
 }
 
-void DisplayModeSwitcherTest::sizesBeyond32BitsChangeNothing() {
+void DisplayModeSwitcherTest::sizesBeyond32BitsChangeNothing()
+{
     QFETCH(float, width);
     QFETCH(float, height);
     MemoryDisplay display(ThreeModes(), {1920, 1080});
@@ -210,7 +223,8 @@ void DisplayModeSwitcherTest::sizesBeyond32BitsChangeNothing() {
     QCOMPARE(display.Current(), (ScreenSize{1366, 768}));
 }
 
-void DisplayModeSwitcherTest::reportsWhetherTheDisplayAccepted_data() {
+void DisplayModeSwitcherTest::reportsWhetherTheDisplayAccepted_data()
+{
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("refuseAll");
@@ -222,7 +236,8 @@ void DisplayModeSwitcherTest::reportsWhetherTheDisplayAccepted_data() {
     QTest::newRow("listed but the display refuses") << 1024 << 768 << true << false << 1920;
 }
 
-void DisplayModeSwitcherTest::reportsWhetherTheDisplayAccepted() {
+void DisplayModeSwitcherTest::reportsWhetherTheDisplayAccepted()
+{
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(bool, refuseAll);
@@ -237,18 +252,24 @@ void DisplayModeSwitcherTest::reportsWhetherTheDisplayAccepted() {
     QCOMPARE(display.ChangeCalls().size(), std::size_t{1});
 }
 
-void DisplayModeSwitcherTest::screenSizeTexts_data() {
+void DisplayModeSwitcherTest::screenSizeTexts_data()
+{
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("widthText");
     QTest::addColumn<QString>("heightText");
-    QTest::newRow("1366 x 768") << 1366 << 768 << "1366" << "768";
-    QTest::newRow("1920 x 1080") << 1920 << 1080 << "1920" << "1080";
-    QTest::newRow("unknown") << 0 << 0 << "0" << "0";
-    QTest::newRow("portrait 768 x 1024") << 768 << 1024 << "768" << "1024";
+    QTest::newRow("1366 x 768") << 1366 << 768 << "1366"
+                                << "768";
+    QTest::newRow("1920 x 1080") << 1920 << 1080 << "1920"
+                                 << "1080";
+    QTest::newRow("unknown") << 0 << 0 << "0"
+                             << "0";
+    QTest::newRow("portrait 768 x 1024") << 768 << 1024 << "768"
+                                         << "1024";
 }
 
-void DisplayModeSwitcherTest::screenSizeTexts() {
+void DisplayModeSwitcherTest::screenSizeTexts()
+{
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(QString, widthText);

@@ -20,9 +20,12 @@ namespace {
 class WatchingDisplay : public MemoryDisplay {
 public:
     WatchingDisplay(std::vector<Mode> modes, ScreenSize current, std::string file)
-        : MemoryDisplay(std::move(modes), current), file_(std::move(file)) {}
+        : MemoryDisplay(std::move(modes), current), file_(std::move(file))
+    {
+    }
 
-    bool ChangeMode(const ModeRecord& record) override {
+    bool ChangeMode(const ModeRecord& record) override
+    {
         struct stat info {};
         fileThereAtChange.push_back(::lstat(file_.c_str(), &info) == 0);
         return MemoryDisplay::ChangeMode(record);
@@ -34,14 +37,18 @@ private:
     std::string file_;
 };
 
-std::vector<MemoryDisplay::Mode> DesktopModes() {
+std::vector<MemoryDisplay::Mode> DesktopModes()
+{
     return {{1920, 1080}, {1366, 768}, {1280, 1024}, {1024, 768}, {1280, 720}};
 }
 
-QString Sizes(const std::vector<MemoryDisplay::Call>& changes) {
+QString Sizes(const std::vector<MemoryDisplay::Call>& changes)
+{
     QStringList sizes;
     for (const auto& change : changes) {
-        sizes << QString("%1x%2").arg(change.record.dmPelsWidth).arg(static_cast<std::int32_t>(change.record.dmPelsHeight));
+        sizes << QString("%1x%2")
+                     .arg(change.record.dmPelsWidth)
+                     .arg(static_cast<std::int32_t>(change.record.dmPelsHeight));
     }
     return sizes.join(' ');
 }
@@ -56,10 +63,11 @@ private slots:
     void displayThatRefusesEverythingStillDeletes();
 };
 
-void ExitProcedureTest::restoresThenDeletes_data() {
+void ExitProcedureTest::restoresThenDeletes_data()
+{
     QTest::addColumn<LayoutPair>("layout");
     QTest::addColumn<QSize>("measured");
-    QTest::addColumn<QString>("file");  // content; "<missing>", "<directory>", "<fifo>" for those
+    QTest::addColumn<QString>("file"); // content; "<missing>", "<directory>", "<fifo>" for those
     QTest::addColumn<QString>("changes");
     QTest::addColumn<Restored>("restored");
     QTest::addColumn<QString>("finalMode");
@@ -68,36 +76,45 @@ void ExitProcedureTest::restoresThenDeletes_data() {
     const QSize hd(1920, 1080);
     const QSize xga(1024, 768);
     QTest::newRow("wide: 1366x768 again, then the saved mode")
-        << LayoutPair::Wide << hd << "1920,1080\r\n\r\n" << "1366x768 1920x1080" << Restored::SavedMode << "1920x1080" << true;
-    QTest::newRow("4:3: only the saved mode")
-        << LayoutPair::FourThree << xga << "1024,768\r\n\r\n" << "1024x768" << Restored::SavedMode << "1024x768" << true;
+        << LayoutPair::Wide << hd << "1920,1080\r\n\r\n"
+        << "1366x768 1920x1080" << Restored::SavedMode << "1920x1080" << true;
+    QTest::newRow("4:3: only the saved mode") << LayoutPair::FourThree << xga << "1024,768\r\n\r\n"
+                                              << "1024x768" << Restored::SavedMode << "1024x768" << true;
     QTest::newRow("hand-edited 1280, 720 is applied")
-        << LayoutPair::Wide << hd << "1280, 720\r\n" << "1366x768 1280x720" << Restored::SavedMode << "1280x720" << true;
-    QTest::newRow("quoted fields")
-        << LayoutPair::FourThree << hd << "\"1280\",\"1024\"" << "1280x1024" << Restored::SavedMode << "1280x1024" << true;
+        << LayoutPair::Wide << hd << "1280, 720\r\n"
+        << "1366x768 1280x720" << Restored::SavedMode << "1280x720" << true;
+    QTest::newRow("quoted fields") << LayoutPair::FourThree << hd << "\"1280\",\"1024\""
+                                   << "1280x1024" << Restored::SavedMode << "1280x1024" << true;
     QTest::newRow("missing file: the measured mode")
-        << LayoutPair::Wide << hd << "<missing>" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << false;
-    QTest::newRow("empty file: the measured mode")
-        << LayoutPair::FourThree << hd << "" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::Wide << hd << "<missing>"
+        << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << false;
+    QTest::newRow("empty file: the measured mode") << LayoutPair::FourThree << hd << ""
+                                                   << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
     QTest::newRow("garbage: the measured mode")
-        << LayoutPair::Wide << hd << "garbage\r\n" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
-    QTest::newRow("0 x 0 is not even tried")
-        << LayoutPair::FourThree << hd << "0,0\r\n" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
-    QTest::newRow("negative width is not tried")
-        << LayoutPair::FourThree << hd << "-1280,720" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::Wide << hd << "garbage\r\n"
+        << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+    QTest::newRow("0 x 0 is not even tried") << LayoutPair::FourThree << hd << "0,0\r\n"
+                                             << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+    QTest::newRow("negative width is not tried") << LayoutPair::FourThree << hd << "-1280,720"
+                                                 << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
     QTest::newRow("beyond 32 bits is not tried")
-        << LayoutPair::Wide << hd << "99999999999,1080" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
-    QTest::newRow("beyond float is not tried")
-        << LayoutPair::FourThree << hd << "1e300,1e300" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::Wide << hd << "99999999999,1080"
+        << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+    QTest::newRow("beyond float is not tried") << LayoutPair::FourThree << hd << "1e300,1e300"
+                                               << "1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
     QTest::newRow("a mode the display refuses, then the measured mode")
-        << LayoutPair::FourThree << hd << "1234,567" << "1234x567 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::FourThree << hd << "1234,567"
+        << "1234x567 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
     QTest::newRow("a directory at the name is left alone")
-        << LayoutPair::FourThree << hd << "<directory>" << "1920x1080" << Restored::MeasuredMode << "1920x1080" << false;
+        << LayoutPair::FourThree << hd << "<directory>"
+        << "1920x1080" << Restored::MeasuredMode << "1920x1080" << false;
     QTest::newRow("a FIFO at the name is not read, but removed")
-        << LayoutPair::Wide << hd << "<fifo>" << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
+        << LayoutPair::Wide << hd << "<fifo>"
+        << "1366x768 1920x1080" << Restored::MeasuredMode << "1920x1080" << true;
 }
 
-void ExitProcedureTest::restoresThenDeletes() {
+void ExitProcedureTest::restoresThenDeletes()
+{
     QFETCH(LayoutPair, layout);
     QFETCH(QSize, measured);
     QFETCH(QString, file);
@@ -130,14 +147,17 @@ void ExitProcedureTest::restoresThenDeletes() {
     QCOMPARE(QString("%1x%2").arg(display.Current().width).arg(display.Current().height), finalMode);
     QCOMPARE(outcome.fileDeleted, deleted);
     QVERIFY(guard.Restored());
-    if (deleted) QVERIFY(!QFileInfo::exists(path));
+    if (deleted)
+        QVERIFY(!QFileInfo::exists(path));
     // Every change came before the deletion.
     if (file != "<missing>") {
-        for (bool there : display.fileThereAtChange) QVERIFY(there);
+        for (bool there : display.fileThereAtChange)
+            QVERIFY(there);
     }
 }
 
-void ExitProcedureTest::displayThatRefusesEverythingStillDeletes() {
+void ExitProcedureTest::displayThatRefusesEverythingStillDeletes()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("fenbianlv.txt");
@@ -155,7 +175,7 @@ void ExitProcedureTest::displayThatRefusesEverythingStillDeletes() {
     QCOMPARE(outcome.restored, Restored::Nothing);
     QVERIFY(outcome.fileDeleted);
     QVERIFY(!QFileInfo::exists(path));
-    QVERIFY(!guard.Restored());  // still owed: the guard tries again when it goes
+    QVERIFY(!guard.Restored()); // still owed: the guard tries again when it goes
     QCOMPARE(Sizes(display.ChangeCalls()), QString("1366x768 1920x1080 1920x1080"));
 }
 

@@ -20,7 +20,10 @@ Q_DECLARE_METATYPE(Outcome)
 
 namespace {
 
-std::vector<MemoryDisplay::Mode> DesktopModes() { return {{1920, 1080}, {1366, 768}, {1024, 768}}; }
+std::vector<MemoryDisplay::Mode> DesktopModes()
+{
+    return {{1920, 1080}, {1366, 768}, {1024, 768}};
+}
 
 // Forwards to a display the test keeps, so that the watchdog can "open" it.
 class BorrowedDisplay : public DisplayBackend {
@@ -34,7 +37,10 @@ private:
     DisplayBackend& display_;
 };
 
-bool ProcessGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+bool ProcessGone(pid_t pid)
+{
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
 
 } // namespace
 
@@ -51,7 +57,8 @@ private slots:
     void missingWatchdogProgramIsReported();
 };
 
-void RestoreGuardTest::guardPaysWhatIsOwedWhenItGoes_data() {
+void RestoreGuardTest::guardPaysWhatIsOwedWhenItGoes_data()
+{
     QTest::addColumn<QString>("action");
     QTest::addColumn<QSize>("measured");
     QTest::addColumn<int>("changes");
@@ -63,7 +70,8 @@ void RestoreGuardTest::guardPaysWhatIsOwedWhenItGoes_data() {
     QTest::newRow("measured width 0: nothing to put back") << "restore" << QSize(0, 1080) << 0 << QSize(1366, 768);
 }
 
-void RestoreGuardTest::guardPaysWhatIsOwedWhenItGoes() {
+void RestoreGuardTest::guardPaysWhatIsOwedWhenItGoes()
+{
     QFETCH(QString, action);
     QFETCH(QSize, measured);
     QFETCH(int, changes);
@@ -76,13 +84,15 @@ void RestoreGuardTest::guardPaysWhatIsOwedWhenItGoes() {
             QVERIFY(guard.RestoreNow());
             QVERIFY(guard.RestoreNow());
         }
-        if (action == "mark") guard.MarkRestored();
+        if (action == "mark")
+            guard.MarkRestored();
     }
     QCOMPARE(static_cast<int>(display.ChangeCalls().size()), changes);
     QCOMPARE(display.Current(), (ScreenSize{finalMode.width(), finalMode.height()}));
 }
 
-void RestoreGuardTest::refusedRestoreStaysOwed() {
+void RestoreGuardTest::refusedRestoreStaysOwed()
+{
     MemoryDisplay display(DesktopModes(), {1366, 768});
     DisplayModeSwitcher switcher(display);
     {
@@ -96,7 +106,8 @@ void RestoreGuardTest::refusedRestoreStaysOwed() {
     QCOMPARE(display.Current(), (ScreenSize{1920, 1080}));
 }
 
-void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently_data() {
+void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently_data()
+{
     QTest::addColumn<bool>("sayRestored");
     QTest::addColumn<bool>("displayRefuses");
     QTest::addColumn<Outcome>("outcome");
@@ -106,7 +117,8 @@ void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently_data() {
     QTest::newRow("program vanishes, display refuses") << false << true << Outcome::RestoreRefused << 1;
 }
 
-void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently() {
+void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently()
+{
     QFETCH(bool, sayRestored);
     QFETCH(bool, displayRefuses);
     QFETCH(Outcome, outcome);
@@ -142,7 +154,8 @@ void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently() {
     }
 }
 
-void RestoreGuardTest::watchdogProcessRunsInItsOwnSessionAndLeavesNothingBehind() {
+void RestoreGuardTest::watchdogProcessRunsInItsOwnSessionAndLeavesNothingBehind()
+{
     WatchdogProcess watchdog;
     QVERIFY(watchdog.Start(ZORVICK_WATCHDOG, 1920, 1080));
     const pid_t pid = watchdog.Pid();
@@ -156,10 +169,11 @@ void RestoreGuardTest::watchdogProcessRunsInItsOwnSessionAndLeavesNothingBehind(
     watchdog.Release();
 
     QVERIFY(!watchdog.Running());
-    QVERIFY(ProcessGone(pid));  // exited and reaped: not even a zombie
+    QVERIFY(ProcessGone(pid)); // exited and reaped: not even a zombie
 }
 
-void RestoreGuardTest::watchdogProcessRestoresWhenItsProgramVanishes() {
+void RestoreGuardTest::watchdogProcessRestoresWhenItsProgramVanishes()
+{
     // No display here: the watchdog finds the mode-keeping display, whose
     // change counts as accepted, and exits 0 after "restoring".
     qputenv("WAYLAND_DISPLAY", "zorvick-test-none");
@@ -169,14 +183,15 @@ void RestoreGuardTest::watchdogProcessRestoresWhenItsProgramVanishes() {
         WatchdogProcess watchdog;
         QVERIFY(watchdog.Start(ZORVICK_WATCHDOG, 1920, 1080));
         pid = watchdog.Pid();
-    }  // the connection closes without the word
+    } // the connection closes without the word
     int status = -1;
     QCOMPARE(::waitpid(pid, &status, 0), pid);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
 }
 
-void RestoreGuardTest::missingWatchdogProgramIsReported() {
+void RestoreGuardTest::missingWatchdogProgramIsReported()
+{
     MemoryDisplay display(DesktopModes(), {1920, 1080});
     DisplayModeSwitcher switcher(display);
     RestoreGuard guard(switcher, 1920, 1080);

@@ -9,19 +9,23 @@ using namespace zorvick;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
+QByteArray ReadAll(const QString& path)
+{
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
     return file.readAll();
 }
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-bool IsSymbolicLink(const QString& path) {
+bool IsSymbolicLink(const QString& path)
+{
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
@@ -46,34 +50,40 @@ private:
     QString Path(const QString& name) const { return dir_.filePath(name); }
 };
 
-void SavedModeFileTest::init() {
+void SavedModeFileTest::init()
+{
     QVERIFY(dir_.isValid());
     QDir(dir_.path()).removeRecursively();
     QVERIFY(QDir().mkpath(dir_.path()));
 }
 
-void SavedModeFileTest::writesTheLayoutByteForByte_data() {
+void SavedModeFileTest::writesTheLayoutByteForByte_data()
+{
     QTest::addColumn<QString>("widthText");
     QTest::addColumn<QString>("heightText");
     QTest::addColumn<QByteArray>("earlierContent");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("1920 x 1080")
-        << "1920" << "1080" << QByteArray()
-        << QByteArray::fromHex("31 39 32 30 2C 31 30 38 30 0D 0A 0D 0A");
-    QTest::newRow("1024 x 768") << "1024" << "768" << QByteArray() << QByteArray("1024,768\r\n\r\n");
+    QTest::newRow("1920 x 1080") << "1920"
+                                 << "1080" << QByteArray()
+                                 << QByteArray::fromHex("31 39 32 30 2C 31 30 38 30 0D 0A 0D 0A");
+    QTest::newRow("1024 x 768") << "1024"
+                                << "768" << QByteArray() << QByteArray("1024,768\r\n\r\n");
     QTest::newRow("longer earlier content is replaced, not overwritten in place")
-        << "800" << "600" << QByteArray("1920,1080\r\n\r\nleft over from an older run\r\n")
-        << QByteArray("800,600\r\n\r\n");
-    QTest::newRow("texts are written as given") << "0" << "-1" << QByteArray() << QByteArray("0,-1\r\n\r\n");
+        << "800"
+        << "600" << QByteArray("1920,1080\r\n\r\nleft over from an older run\r\n") << QByteArray("800,600\r\n\r\n");
+    QTest::newRow("texts are written as given") << "0"
+                                                << "-1" << QByteArray() << QByteArray("0,-1\r\n\r\n");
 }
 
-void SavedModeFileTest::writesTheLayoutByteForByte() {
+void SavedModeFileTest::writesTheLayoutByteForByte()
+{
     QFETCH(QString, widthText);
     QFETCH(QString, heightText);
     QFETCH(QByteArray, earlierContent);
     QFETCH(QByteArray, bytes);
     const QString path = Path("fenbianlv.txt");
-    if (!earlierContent.isEmpty()) WriteAll(path, earlierContent);
+    if (!earlierContent.isEmpty())
+        WriteAll(path, earlierContent);
 
     QVERIFY(WriteSavedModeFile(widthText.toStdString(), heightText.toStdString(), path.toStdString()));
 
@@ -83,7 +93,8 @@ void SavedModeFileTest::writesTheLayoutByteForByte() {
              QStringList{"fenbianlv.txt"});
 }
 
-void SavedModeFileTest::writesInTheCurrentWorkingDirectoryByDefault() {
+void SavedModeFileTest::writesInTheCurrentWorkingDirectoryByDefault()
+{
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir_.path()));
     const bool written = WriteSavedModeFile("1366", "768");
@@ -93,18 +104,21 @@ void SavedModeFileTest::writesInTheCurrentWorkingDirectoryByDefault() {
     QCOMPARE(ReadAll(Path("fenbianlv.txt")), QByteArray("1366,768\r\n\r\n"));
 }
 
-void SavedModeFileTest::replacesASymbolicLinkWithoutTouchingItsTarget_data() {
+void SavedModeFileTest::replacesASymbolicLinkWithoutTouchingItsTarget_data()
+{
     QTest::addColumn<bool>("targetExists");
     QTest::newRow("link to an existing file") << true;
     QTest::newRow("dangling link") << false;
 }
 
-void SavedModeFileTest::replacesASymbolicLinkWithoutTouchingItsTarget() {
+void SavedModeFileTest::replacesASymbolicLinkWithoutTouchingItsTarget()
+{
     QFETCH(bool, targetExists);
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
     const QString target = elsewhere.filePath("precious.txt");
-    if (targetExists) WriteAll(target, "do not touch");
+    if (targetExists)
+        WriteAll(target, "do not touch");
     const QString path = Path("fenbianlv.txt");
     QVERIFY(QFile::link(target, path));
 
@@ -119,7 +133,8 @@ void SavedModeFileTest::replacesASymbolicLinkWithoutTouchingItsTarget() {
     }
 }
 
-void SavedModeFileTest::reportsFailureWhenItCannotWrite_data() {
+void SavedModeFileTest::reportsFailureWhenItCannotWrite_data()
+{
     QTest::addColumn<QString>("where");
     QTest::newRow("folder does not exist") << "missing/fenbianlv.txt";
     QTest::newRow("a directory at the name") << "fenbianlv.txt";
@@ -127,14 +142,16 @@ void SavedModeFileTest::reportsFailureWhenItCannotWrite_data() {
     QTest::newRow("a folder even root cannot write") << "/proc/fenbianlv.txt";
 }
 
-void SavedModeFileTest::reportsFailureWhenItCannotWrite() {
+void SavedModeFileTest::reportsFailureWhenItCannotWrite()
+{
     QFETCH(QString, where);
     QString path = where.startsWith('/') ? where : Path(where);
     if (where == "fenbianlv.txt") {
         QVERIFY(QDir().mkpath(Path("fenbianlv.txt/inside")));
     }
     if (where.startsWith("locked/")) {
-        if (::geteuid() == 0) QSKIP("permissions do not stop root");
+        if (::geteuid() == 0)
+            QSKIP("permissions do not stop root");
         QVERIFY(QDir().mkpath(Path("locked")));
         QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
     }
@@ -147,10 +164,12 @@ void SavedModeFileTest::reportsFailureWhenItCannotWrite() {
     }
     QVERIFY(!written);
     QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-    if (where == "fenbianlv.txt") QVERIFY(QFileInfo(path).isDir());
+    if (where == "fenbianlv.txt")
+        QVERIFY(QFileInfo(path).isDir());
 }
 
-void SavedModeFileTest::deleteRemovesTheNameOnly() {
+void SavedModeFileTest::deleteRemovesTheNameOnly()
+{
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
     const QString target = elsewhere.filePath("precious.txt");

@@ -27,7 +27,8 @@ private:
     QTemporaryDir dir_;
 };
 
-void SavedModeReaderTest::numericValueOfText_data() {
+void SavedModeReaderTest::numericValueOfText_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
     const double infinity = std::numeric_limits<double>::infinity();
@@ -56,32 +57,48 @@ void SavedModeReaderTest::numericValueOfText_data() {
     QTest::newRow("below double") << "1e-400" << 0.0;
 }
 
-void SavedModeReaderTest::numericValueOfText() {
+void SavedModeReaderTest::numericValueOfText()
+{
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(NumericValueOfText(text.toStdString()), value);
 }
 
-void SavedModeReaderTest::readsTwoFields_data() {
+void SavedModeReaderTest::readsTwoFields_data()
+{
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("as written at start") << QByteArray("1920,1080\r\n\r\n") << "1920" << "1080";
-    QTest::newRow("edited: space after the comma") << QByteArray("1280, 720\r\n") << "1280" << "720";
-    QTest::newRow("quoted fields") << QByteArray("\"1280\",\"720\"\r\n") << "1280" << "720";
-    QTest::newRow("quoted field with a comma inside") << QByteArray("\"12,80\", 720") << "12,80" << "720";
-    QTest::newRow("text after the closing quote is dropped") << QByteArray(" \"1024\"x ,768") << "1024" << "768";
-    QTest::newRow("unclosed quote runs to the end") << QByteArray("\"1024,768") << "1024,768" << "";
-    QTest::newRow("one field per line, CR LF") << QByteArray("1920\r\n1080\r\n") << "1920" << "1080";
-    QTest::newRow("one field per line, LF") << QByteArray("1920\n1080") << "1920" << "1080";
-    QTest::newRow("no line end") << QByteArray("800,600") << "800" << "600";
-    QTest::newRow("empty file") << QByteArray() << "" << "";
-    QTest::newRow("only line ends") << QByteArray("\r\n\r\n") << "" << "";
-    QTest::newRow("garbage") << QByteArray("garbage") << "garbage" << "";
-    QTest::newRow("tabs in front") << QByteArray("\t1366,\t768") << "1366" << "768";
+    QTest::newRow("as written at start") << QByteArray("1920,1080\r\n\r\n") << "1920"
+                                         << "1080";
+    QTest::newRow("edited: space after the comma") << QByteArray("1280, 720\r\n") << "1280"
+                                                   << "720";
+    QTest::newRow("quoted fields") << QByteArray("\"1280\",\"720\"\r\n") << "1280"
+                                   << "720";
+    QTest::newRow("quoted field with a comma inside") << QByteArray("\"12,80\", 720") << "12,80"
+                                                      << "720";
+    QTest::newRow("text after the closing quote is dropped") << QByteArray(" \"1024\"x ,768") << "1024"
+                                                             << "768";
+    QTest::newRow("unclosed quote runs to the end") << QByteArray("\"1024,768") << "1024,768"
+                                                    << "";
+    QTest::newRow("one field per line, CR LF") << QByteArray("1920\r\n1080\r\n") << "1920"
+                                               << "1080";
+    QTest::newRow("one field per line, LF") << QByteArray("1920\n1080") << "1920"
+                                            << "1080";
+    QTest::newRow("no line end") << QByteArray("800,600") << "800"
+                                 << "600";
+    QTest::newRow("empty file") << QByteArray() << ""
+                                << "";
+    QTest::newRow("only line ends") << QByteArray("\r\n\r\n") << ""
+                                    << "";
+    QTest::newRow("garbage") << QByteArray("garbage") << "garbage"
+                             << "";
+    QTest::newRow("tabs in front") << QByteArray("\t1366,\t768") << "1366"
+                                   << "768";
 }
 
-void SavedModeReaderTest::readsTwoFields() {
+void SavedModeReaderTest::readsTwoFields()
+{
     QFETCH(QByteArray, content);
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -98,7 +115,8 @@ void SavedModeReaderTest::readsTwoFields() {
     QCOMPARE(QString::fromStdString(reader.ReadField()), second);
 }
 
-void SavedModeReaderTest::readsOnlyARegularFile_data() {
+void SavedModeReaderTest::readsOnlyARegularFile_data()
+{
     QTest::addColumn<QString>("kind");
     QTest::addColumn<OpenResult>("result");
     QTest::newRow("missing") << "missing" << OpenResult::Missing;
@@ -108,15 +126,19 @@ void SavedModeReaderTest::readsOnlyARegularFile_data() {
     QTest::newRow("a link to a regular file") << "link" << OpenResult::NotRegular;
 }
 
-void SavedModeReaderTest::readsOnlyARegularFile() {
+void SavedModeReaderTest::readsOnlyARegularFile()
+{
     QFETCH(QString, kind);
     QFETCH(OpenResult, result);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("fenbianlv.txt");
-    if (kind == "directory") QVERIFY(QDir().mkpath(path));
-    if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    if (kind == "device") QVERIFY(QFile::link("/dev/zero", path));
+    if (kind == "directory")
+        QVERIFY(QDir().mkpath(path));
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", path));
     if (kind == "link") {
         QFile real(dir.filePath("real.txt"));
         QVERIFY(real.open(QIODevice::WriteOnly));
@@ -127,16 +149,19 @@ void SavedModeReaderTest::readsOnlyARegularFile() {
 
     SavedModeReader reader;
     QCOMPARE(reader.Open(path.toStdString()), result);
-    if (result == OpenResult::Opened) QCOMPARE(QString::fromStdString(reader.ReadField()), QString("1024"));
+    if (result == OpenResult::Opened)
+        QCOMPARE(QString::fromStdString(reader.ReadField()), QString("1024"));
 }
 
-void SavedModeReaderTest::readsABoundedAmount() {
+void SavedModeReaderTest::readsABoundedAmount()
+{
     QVERIFY(dir_.isValid());
     const QString path = dir_.filePath("huge.txt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const QByteArray block(1 << 20, '7');
-    for (int i = 0; i < 8; ++i) QCOMPARE(file.write(block), block.size());
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(file.write(block), block.size());
     file.close();
 
     SavedModeReader reader;

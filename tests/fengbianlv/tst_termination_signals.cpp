@@ -9,11 +9,14 @@ using namespace zorvick;
 namespace {
 
 // "default", "ignored" or "handled": what the signal does now.
-QString CurrentHandler(int signo) {
+QString CurrentHandler(int signo)
+{
     struct sigaction action {};
     sigaction(signo, nullptr, &action);
-    if (action.sa_handler == SIG_DFL) return "default";
-    if (action.sa_handler == SIG_IGN) return "ignored";
+    if (action.sa_handler == SIG_DFL)
+        return "default";
+    if (action.sa_handler == SIG_IGN)
+        return "ignored";
     return "handled";
 }
 
@@ -30,14 +33,16 @@ private slots:
     void previousHandlersComeBack();
 };
 
-void TerminationSignalsTest::signalReachesTheEventLoop_data() {
+void TerminationSignalsTest::signalReachesTheEventLoop_data()
+{
     QTest::addColumn<int>("signo");
     QTest::newRow("SIGINT") << SIGINT;
     QTest::newRow("SIGTERM") << SIGTERM;
     QTest::newRow("SIGHUP") << SIGHUP;
 }
 
-void TerminationSignalsTest::signalReachesTheEventLoop() {
+void TerminationSignalsTest::signalReachesTheEventLoop()
+{
     QFETCH(int, signo);
     TerminationSignals watched;
     QVERIFY(watched.Active());
@@ -53,7 +58,8 @@ void TerminationSignalsTest::signalReachesTheEventLoop() {
     QCOMPARE(CurrentHandler(signo), QString("default"));
 }
 
-void TerminationSignalsTest::ignoredSignalStaysIgnored() {
+void TerminationSignalsTest::ignoredSignalStaysIgnored()
+{
     std::signal(SIGHUP, SIG_IGN);
     {
         TerminationSignals watched;
@@ -66,7 +72,8 @@ void TerminationSignalsTest::ignoredSignalStaysIgnored() {
     std::signal(SIGHUP, SIG_DFL);
 }
 
-void TerminationSignalsTest::previousHandlersComeBack() {
+void TerminationSignalsTest::previousHandlersComeBack()
+{
     struct sigaction testlibTerm {};
     struct sigaction marker {};
     marker.sa_handler = MarkerHandler;

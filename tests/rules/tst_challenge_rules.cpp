@@ -11,7 +11,10 @@ Q_DECLARE_METATYPE(zorvick::Control)
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 std::string NumbersFrom(long first, long last)
 {
@@ -87,8 +90,8 @@ void ChallengeRulesTest::loadShowsDesignClocksAndBlankResults()
     QCOMPARE(Q(v[Label::Label2]), QString("0"));
     QCOMPARE(Q(v[Label::Label11]), QString("00"));
     QCOMPARE(Q(v[Label::Label1]), QString(" "));
-    for (Label blank : {Label::Label3, Label::Label4, Label::Label6, Label::Label9, Label::Label15,
-                        Label::Label17, Label::Label21, Label::Label23})
+    for (Label blank : {Label::Label3, Label::Label4, Label::Label6, Label::Label9, Label::Label15, Label::Label17,
+                        Label::Label21, Label::Label23})
         QVERIFY2(v[blank].empty(), v[blank].c_str());
     QVERIFY(s.box.empty());
     QVERIFY(v.text1Enabled);
@@ -113,7 +116,7 @@ void ChallengeRulesTest::reloadRestoresControlsButKeepsTimes()
     QCOMPARE(before.BackspaceEnded, 1);
     QCOMPARE(s.Text(Label::Label6), std::string("2"));
 
-    s.Load("B");  // Back, then Enter again
+    s.Load("B"); // Back, then Enter again
     TypingSession fresh;
     fresh.Load("B");
     QVERIFY(s.View() == fresh.View());
@@ -147,9 +150,12 @@ void ChallengeRulesTest::rightNumbers_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("lastNumber");
-    QTest::newRow("1") << "1" << " 1";
-    QTest::newRow("01") << "01" << " 1";
-    QTest::newRow("001") << "001" << " 1";
+    QTest::newRow("1") << "1"
+                       << " 1";
+    QTest::newRow("01") << "01"
+                        << " 1";
+    QTest::newRow("001") << "001"
+                         << " 1";
 }
 
 void ChallengeRulesTest::rightNumbers()
@@ -197,7 +203,7 @@ void ChallengeRulesTest::digitClearsMarkAndEnterTwiceIsWrong()
     s.Type("\r\r");
     QCOMPARE(Q(s.Text(Label::Label1)), QString(messages::kWrongNumberEnding));
     QCOMPARE(Q(s.Text(Label::Label9)), QString("×"));
-    QCOMPARE(s.Vars().ExpectedNumber, 2);  // scored: two right numbers
+    QCOMPARE(s.Vars().ExpectedNumber, 2); // scored: two right numbers
 }
 
 void ChallengeRulesTest::enterJudgesTheTextTheBoxHolds()
@@ -206,7 +212,7 @@ void ChallengeRulesTest::enterJudgesTheTextTheBoxHolds()
     s.Load();
     s.Start();
     s.Type("12");
-    s.box = "1";  // the Delete key removed the "2"; no character was judged for it
+    s.box = "1"; // the Delete key removed the "2"; no character was judged for it
     s.Type("\r");
     QCOMPARE(Q(s.Text(Label::Label9)), QString("√"));
     QCOMPARE(s.Vars().ExpectedNumber, 2);
@@ -220,9 +226,9 @@ void ChallengeRulesTest::hugeNumbersAreJudgedExactly()
     s.Type(std::string(1000, '9'));
     s.Type("\r");
     QCOMPARE(Q(s.Text(Label::Label1)), QString(messages::kWrongNumberEnding));
-    QCOMPARE(s.Vars().ExpectedNumber, 0);  // 1 expected, nothing right
+    QCOMPARE(s.Vars().ExpectedNumber, 0); // 1 expected, nothing right
 
-    TypingSession wrap;  // 65537 wraps to 1 in 16 bits; it must not count as 1
+    TypingSession wrap; // 65537 wraps to 1 in 16 bits; it must not count as 1
     wrap.Load();
     wrap.Start();
     wrap.Type("65537\r");
@@ -341,10 +347,14 @@ void ChallengeRulesTest::keyGap_data()
     QTest::addColumn<QString>("seconds");
     QTest::addColumn<QString>("hundredths");
     QTest::addColumn<bool>("ended");
-    QTest::newRow("1999 ms") << 1999.0 << "1" << "00" << false;
-    QTest::newRow("2000 ms") << 2000.0 << "2" << "00" << true;
-    QTest::newRow("1500 ms") << 1500.0 << "1" << "50" << false;
-    QTest::newRow("12345 ms") << 12345.0 << "12" << "34" << true;
+    QTest::newRow("1999 ms") << 1999.0 << "1"
+                             << "00" << false;
+    QTest::newRow("2000 ms") << 2000.0 << "2"
+                             << "00" << true;
+    QTest::newRow("1500 ms") << 1500.0 << "1"
+                             << "50" << false;
+    QTest::newRow("12345 ms") << 12345.0 << "12"
+                              << "34" << true;
 }
 
 void ChallengeRulesTest::keyGap()
@@ -378,7 +388,7 @@ void ChallengeRulesTest::lateTickEndsTheAttempt()
     const double start = s.now;
     s.Tick(start + 1500);
     QVERIFY(s.View().timerOn);
-    s.Tick(start + 3500);  // a stalled screen: the next tick comes late
+    s.Tick(start + 3500); // a stalled screen: the next tick comes late
     QVERIFY(!s.View().timerOn);
     QCOMPARE(Q(s.Text(Label::Label1)), QString(messages::kKeyGapEnding));
     QCOMPARE(Q(s.Text(Label::Label2)), QString("3"));
@@ -398,7 +408,7 @@ void ChallengeRulesTest::keyGapEndingRecordsTheTickBefore()
     QCOMPARE(Q(s.Text(Label::Label6)), QString("3"));
     QCOMPARE(Q(s.Text(Label::Label21)), QString("5"));
     QCOMPARE(Q(s.Text(Label::Label23)), QString("99"));
-    QCOMPARE(Q(s.Text(Label::Label14)), QString("6"));  // the ending tick advanced the clock once more
+    QCOMPARE(Q(s.Text(Label::Label14)), QString("6")); // the ending tick advanced the clock once more
     QCOMPARE(Q(s.Text(Label::Label13)), QString("00"));
 }
 
@@ -407,11 +417,16 @@ void ChallengeRulesTest::elapsedClock_data()
     QTest::addColumn<double>("elapsedMs");
     QTest::addColumn<QString>("seconds");
     QTest::addColumn<QString>("hundredths");
-    QTest::newRow("4 ms") << 4.0 << "0" << "00";
-    QTest::newRow("6 ms") << 6.0 << "0" << "01";
-    QTest::newRow("1996 ms") << 1996.0 << "1" << "00";
-    QTest::newRow("125.340 s") << 125340.0 << "125" << "34";
-    QTest::newRow("10 hours") << 36000000.0 << "36000" << "00";
+    QTest::newRow("4 ms") << 4.0 << "0"
+                          << "00";
+    QTest::newRow("6 ms") << 6.0 << "0"
+                          << "01";
+    QTest::newRow("1996 ms") << 1996.0 << "1"
+                             << "00";
+    QTest::newRow("125.340 s") << 125340.0 << "125"
+                               << "34";
+    QTest::newRow("10 hours") << 36000000.0 << "36000"
+                              << "00";
 }
 
 void ChallengeRulesTest::elapsedClock()
@@ -424,7 +439,7 @@ void ChallengeRulesTest::elapsedClock()
     s.Load();
     s.Start();
     s.now = elapsedMs - 1;
-    s.Type("1", 0);  // keep the key gap short
+    s.Type("1", 0); // keep the key gap short
     s.Tick(elapsedMs);
     QCOMPARE(Q(s.Text(Label::Label14)), seconds);
     QCOMPARE(Q(s.Text(Label::Label13)), hundredths);
@@ -434,13 +449,13 @@ void ChallengeRulesTest::elapsedClock()
 void ChallengeRulesTest::midnightEndsWithoutResult()
 {
     TypingSession s;
-    s.now = 86399000;  // 23:59:59.000
+    s.now = 86399000; // 23:59:59.000
     s.Load();
     s.Start();
     s.Type("1\r2\r", 200);
     s.Tick(86399900);
     QCOMPARE(Q(s.Text(Label::Label14)), QString("0"));
-    s.Tick(3);  // 00:00:00.003
+    s.Tick(3); // 00:00:00.003
     const ChallengeView& v = s.View();
     QCOMPARE(Q(v[Label::Label1]), QString(messages::kTimeOfDayEnding));
     QCOMPARE(Q(v[Label::Label13]), QString("00"));
@@ -451,7 +466,7 @@ void ChallengeRulesTest::midnightEndsWithoutResult()
     QVERIFY(!v.command1Enabled);
     QVERIFY(v.command3Visible);
     QVERIFY(v.command3Enabled);
-    QVERIFY(v[Label::Label6].empty());  // no result recorded
+    QVERIFY(v[Label::Label6].empty()); // no result recorded
     QCOMPARE(s.Vars().ExpectedNumber, 3);
     // In that tick the key gap (-86399797 ms) shows the last digits of the
     // negative values: -86400 seconds and -80 hundredths.
@@ -480,8 +495,14 @@ void ChallengeRulesTest::firstScores_data()
     QTest::addColumn<QString>("seconds");
     QTest::addColumn<QString>("hundredths");
     QTest::addColumn<QString>("grade");
-    QTest::newRow("score 0") << 0L << 1500.0 << "0" << "" << "" << "";
-    QTest::newRow("score 57") << 57L << 34050.0 << "57" << "34" << "05" << "0";
+    QTest::newRow("score 0") << 0L << 1500.0 << "0"
+                             << ""
+                             << ""
+                             << "";
+    QTest::newRow("score 57") << 57L << 34050.0 << "57"
+                              << "34"
+                              << "05"
+                              << "0";
 }
 
 void ChallengeRulesTest::firstScores()
@@ -535,11 +556,16 @@ void ChallengeRulesTest::equalScoreKeepsShorterDuration_data()
     QTest::addColumn<double>("attemptMs");
     QTest::addColumn<QString>("seconds");
     QTest::addColumn<QString>("hundredths");
-    QTest::newRow("10.20 then 9.50: shorter") << 10200.0 << 9500.0 << "9" << "50";
-    QTest::newRow("12.45 then 12.30: shorter") << 12450.0 << 12300.0 << "12" << "30";
-    QTest::newRow("12.45 then 12.45: kept") << 12450.0 << 12450.0 << "12" << "45";
-    QTest::newRow("12.45 then 12.50: kept") << 12450.0 << 12500.0 << "12" << "45";
-    QTest::newRow("9.50 then 10.20: kept") << 9500.0 << 10200.0 << "9" << "50";
+    QTest::newRow("10.20 then 9.50: shorter") << 10200.0 << 9500.0 << "9"
+                                              << "50";
+    QTest::newRow("12.45 then 12.30: shorter") << 12450.0 << 12300.0 << "12"
+                                               << "30";
+    QTest::newRow("12.45 then 12.45: kept") << 12450.0 << 12450.0 << "12"
+                                            << "45";
+    QTest::newRow("12.45 then 12.50: kept") << 12450.0 << 12500.0 << "12"
+                                            << "45";
+    QTest::newRow("9.50 then 10.20: kept") << 9500.0 << 10200.0 << "9"
+                                           << "50";
 }
 
 void ChallengeRulesTest::equalScoreKeepsShorterDuration()
@@ -598,7 +624,7 @@ void ChallengeRulesTest::keysBeforeStartCount()
     s.Type("4\r");
     QCOMPARE(Q(s.Text(Label::Label9)), QString("√"));
 
-    TypingSession none;  // an ending before any right number scores -1 and shows nothing
+    TypingSession none; // an ending before any right number scores -1 and shows nothing
     none.Load();
     none.Type("x");
     QCOMPARE(none.Vars().ExpectedNumber, -1);
@@ -621,7 +647,7 @@ void ChallengeRulesTest::keysBeforeStartPastTwoHundred()
     QCOMPARE(s.box, std::string("5"));
     QVERIFY(v.command1Enabled);
     QVERIFY(v.command3Enabled);
-    QVERIFY(!v.command3Visible);  // enabled but still hidden
+    QVERIFY(!v.command3Visible); // enabled but still hidden
     QVERIFY(v.timerOn);
     QCOMPARE(s.Vars().StartTime, s.now);
     QCOMPARE(s.Vars().LastKeyTime, s.now);
@@ -631,7 +657,7 @@ void ChallengeRulesTest::keysBeforeStartPastTwoHundred()
 void ChallengeRulesTest::keysBeforeFirstStartCountFromMidnight()
 {
     TypingSession s;
-    s.now = 3723450;  // 01:02:03.450
+    s.now = 3723450; // 01:02:03.450
     s.Load();
     s.Type("0");
     s.TickAfter(10);
@@ -648,10 +674,10 @@ void ChallengeRulesTest::backspaceFlagSkipsKeyGapAfterReload()
     s.Start();
     const double start = s.now;
     s.Type("\b");
-    s.Load();  // Back and in again
+    s.Load(); // Back and in again
     s.Type("0");
     s.TickAfter(5000);
-    QVERIFY(s.View().timerOn);  // no key-gap ending however long the pause
+    QVERIFY(s.View().timerOn); // no key-gap ending however long the pause
     QCOMPARE(Q(s.Text(Label::Label2)), QString("0"));
     QCOMPARE(Q(s.Text(Label::Label11)), QString("00"));
     QCOMPARE(s.Text(Label::Label14), std::to_string(static_cast<long>((s.now - start) / 1000)));

@@ -88,13 +88,27 @@ void DisplayTextsTest::clockTexts_data()
     QTest::addColumn<QString>("keyGapSeconds");
     QTest::addColumn<QString>("hundredths");
     QTest::addColumn<QString>("decimal");
-    QTest::newRow("0") << qint64(0) << "0" << "00" << "0";
-    QTest::newRow("7") << qint64(7) << "7" << "07" << "7";
-    QTest::newRow("12") << qint64(12) << "12" << "12" << "12";
-    QTest::newRow("100") << qint64(100) << "00" << "00" << "100";
-    QTest::newRow("123") << qint64(123) << "23" << "23" << "123";
-    QTest::newRow("-1") << qint64(-1) << "1" << "01" << "-1";
-    QTest::newRow("-37") << qint64(-37) << "7" << "07" << "-37";
+    QTest::newRow("0") << qint64(0) << "0"
+                       << "00"
+                       << "0";
+    QTest::newRow("7") << qint64(7) << "7"
+                       << "07"
+                       << "7";
+    QTest::newRow("12") << qint64(12) << "12"
+                        << "12"
+                        << "12";
+    QTest::newRow("100") << qint64(100) << "00"
+                         << "00"
+                         << "100";
+    QTest::newRow("123") << qint64(123) << "23"
+                         << "23"
+                         << "123";
+    QTest::newRow("-1") << qint64(-1) << "1"
+                        << "01"
+                        << "-1";
+    QTest::newRow("-37") << qint64(-37) << "7"
+                         << "07"
+                         << "-37";
 }
 
 void DisplayTextsTest::clockTexts()

@@ -9,8 +9,8 @@
 // here (as the widget keeps it), and a clock the test sets exactly.
 struct TypingSession {
     zorvick::ChallengeRules rules;
-    std::string box = "3789";  // design text of the typing box
-    double now = 10 * 3600 * 1000.0;  // 10:00:00.000
+    std::string box = "3789";        // design text of the typing box
+    double now = 10 * 3600 * 1000.0; // 10:00:00.000
 
     zorvick::BoxEffects Apply(const zorvick::BoxEffects& effects, char typed = 0)
     {
@@ -24,10 +24,7 @@ struct TypingSession {
     void Load(std::string_view name = "") { Apply(rules.Load(name)); }
     void Start() { Apply(rules.Start(now)); }
     void PlayAgain() { Apply(rules.PlayAgain()); }
-    zorvick::BoxEffects Key(int code)
-    {
-        return Apply(rules.KeyPress(code, box, now), static_cast<char>(code));
-    }
+    zorvick::BoxEffects Key(int code) { return Apply(rules.KeyPress(code, box, now), static_cast<char>(code)); }
     // Types each character of `keys` ('\r' is Enter, '\b' Backspace), `gapMs` apart.
     void Type(std::string_view keys, double gapMs = 100)
     {
@@ -36,7 +33,11 @@ struct TypingSession {
             Key(static_cast<unsigned char>(c));
         }
     }
-    void Tick(double atMs) { now = atMs; rules.Tick(now); }
+    void Tick(double atMs)
+    {
+        now = atMs;
+        rules.Tick(now);
+    }
     void TickAfter(double ms) { Tick(now + ms); }
 
     const std::string& Text(zorvick::Label label) const { return rules.View()[label]; }

@@ -7,13 +7,17 @@
 #include <cstdio>
 #include <unistd.h>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
-    if (argc != 2) return 2;
+    if (argc != 2)
+        return 2;
     zorvick::SingleCopy singleCopy(QString::fromLocal8Bit(argv[1]));
     const bool first = singleCopy.IsFirstCopy();
     std::printf("%s\n", first ? "locked" : "refused");
     std::fflush(stdout);
-    if (!first) return 1;
-    for (;;) ::pause();
+    if (!first)
+        return 1;
+    for (;;)
+        ::pause();
 }

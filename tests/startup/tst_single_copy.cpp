@@ -19,14 +19,18 @@ private:
     static QString StartHolder(QProcess& holder, const QString& lockPath);
 };
 
-QString SingleCopyTest::StartHolder(QProcess& holder, const QString& lockPath) {
+QString SingleCopyTest::StartHolder(QProcess& holder, const QString& lockPath)
+{
     holder.start(QStringLiteral(SINGLE_COPY_HOLDER), {lockPath});
-    if (!holder.waitForStarted(5000)) return "not started";
-    if (!holder.waitForReadyRead(5000)) return "silent";
+    if (!holder.waitForStarted(5000))
+        return "not started";
+    if (!holder.waitForReadyRead(5000))
+        return "silent";
     return QString::fromLatin1(holder.readLine()).trimmed();
 }
 
-void SingleCopyTest::secondCopyIsRefusedWhileTheFirstRuns() {
+void SingleCopyTest::secondCopyIsRefusedWhileTheFirstRuns()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString lockPath = dir.filePath("zorvick.lock");
@@ -46,7 +50,8 @@ void SingleCopyTest::secondCopyIsRefusedWhileTheFirstRuns() {
     QVERIFY(first.waitForFinished(5000));
 }
 
-void SingleCopyTest::lockOfADeadCopyIsTakenOver() {
+void SingleCopyTest::lockOfADeadCopyIsTakenOver()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString lockPath = dir.filePath("zorvick.lock");
@@ -54,16 +59,17 @@ void SingleCopyTest::lockOfADeadCopyIsTakenOver() {
     QCOMPARE(StartHolder(crashed, lockPath), QString("locked"));
     ::kill(static_cast<pid_t>(crashed.processId()), SIGKILL);
     QVERIFY(crashed.waitForFinished(5000));
-    QVERIFY(QFileInfo::exists(lockPath));  // left behind by the dead copy
+    QVERIFY(QFileInfo::exists(lockPath)); // left behind by the dead copy
 
     SingleCopy next(lockPath);
     QVERIFY(next.IsFirstCopy());
-    QVERIFY(next.IsFirstCopy());  // asking again does not refuse itself
+    QVERIFY(next.IsFirstCopy()); // asking again does not refuse itself
     SingleCopy another(lockPath);
     QVERIFY(!another.IsFirstCopy());
 }
 
-void SingleCopyTest::lockGoesWithTheCopyThatHeldIt() {
+void SingleCopyTest::lockGoesWithTheCopyThatHeldIt()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString lockPath = dir.filePath("zorvick.lock");
@@ -76,7 +82,8 @@ void SingleCopyTest::lockGoesWithTheCopyThatHeldIt() {
     QVERIFY(later.IsFirstCopy());
 }
 
-void SingleCopyTest::defaultLockLivesInTheRuntimeFolder() {
+void SingleCopyTest::defaultLockLivesInTheRuntimeFolder()
+{
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -21,10 +21,10 @@ void PupilNameTest::keepsFirstCharacters_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("kept");
 
-    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");   // U+1F600, outside the BMP
-    const QString han = QString::fromUtf8("\xF0\xA0\x80\x80");    // U+20000, CJK extension B
-    const QString eAcute = QStringLiteral("e\u0301");              // e + combining acute
-    const QString aStacked = QStringLiteral("a\u0308\u0323");      // a + two combining marks
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, outside the BMP
+    const QString han = QString::fromUtf8("\xF0\xA0\x80\x80");  // U+20000, CJK extension B
+    const QString eAcute = QStringLiteral("e\u0301");           // e + combining acute
+    const QString aStacked = QStringLiteral("a\u0308\u0323");   // a + two combining marks
 
     QTest::newRow("six letters") << QStringLiteral("abcdef") << 4 << QStringLiteral("abcd");
     QTest::newRow("empty") << QString() << 4 << QString();
@@ -41,10 +41,9 @@ void PupilNameTest::keepsFirstCharacters_data()
         << QStringLiteral("Ren") + eAcute + QStringLiteral("e") << 4 << QStringLiteral("Ren") + eAcute;
     QTest::newRow("accent on the fourth letter stays")
         << QStringLiteral("abc") + eAcute << 4 << QStringLiteral("abc") + eAcute;
-    QTest::newRow("two marks on one letter") << aStacked + aStacked + aStacked + aStacked + aStacked << 4
-                                             << aStacked + aStacked + aStacked + aStacked;
-    QTest::newRow("Windows line break is one character") << QStringLiteral("ab\r\ncd") << 3
-                                                        << QStringLiteral("ab\r\n");
+    QTest::newRow("two marks on one letter")
+        << aStacked + aStacked + aStacked + aStacked + aStacked << 4 << aStacked + aStacked + aStacked + aStacked;
+    QTest::newRow("Windows line break is one character") << QStringLiteral("ab\r\ncd") << 3 << QStringLiteral("ab\r\n");
     QTest::newRow("count zero") << QStringLiteral("abc") << 0 << QString();
     QTest::newRow("negative count") << QStringLiteral("abc") << -1 << QString();
 }

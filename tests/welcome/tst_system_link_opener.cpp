@@ -22,7 +22,7 @@ constexpr const char* kFakeOpener =
     "i=0; while [ ! -e \"$0.release\" ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
     "touch \"$0.done\"\n";
 
-}  // namespace
+} // namespace
 
 class SystemLinkOpenerTest : public QObject {
     Q_OBJECT

@@ -61,10 +61,10 @@ void WelcomeChallengeTest::wideWelcomeWaitsBlockedWhileChallengeOpen()
         ClickThroughWindow(name);
         TypeThroughWindow(window, QStringLiteral("xyz"));
         PressReturn(window);
-        ClickThroughWindow(fixture.Find<QPushButton>("Command1"));  // Exit
-        ClickThroughWindow(fixture.Find<QPushButton>("Command0"));  // Enter
+        ClickThroughWindow(fixture.Find<QPushButton>("Command1")); // Exit
+        ClickThroughWindow(fixture.Find<QPushButton>("Command0")); // Enter
         QTest::keyClick(window, Qt::Key_Tab);
-        window->close();                                            // close box
+        window->close(); // close box
         nameWhileOpen = name->text();
         exitsWhileOpen = fixture.ExitCalls();
         challengesWhileOpen = challenge ? 1 : 0;
@@ -150,10 +150,10 @@ void WelcomeChallengeTest::fourThreeEnterAgainRaisesSameChallenge()
 
     ClickThroughWindow(enter);
     QCOMPARE(screen.Challenge(), challenge);
-    QVERIFY(firstWindow && firstName);  // not unloaded and built anew
+    QVERIFY(firstWindow && firstName); // not unloaded and built anew
     QCOMPARE(challenge->Window(), firstWindow.data());
     QCOMPARE(FindOnChallenge<QLabel>(*challenge, "Label8"), firstName.data());
-    QCOMPARE(firstName->text(), QStringLiteral("甲"));  // the name was not read again
+    QCOMPARE(firstName->text(), QStringLiteral("甲")); // the name was not read again
     QTRY_COMPARE(QApplication::activeWindow(), firstWindow.data());
 }
 

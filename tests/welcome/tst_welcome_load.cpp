@@ -193,8 +193,7 @@ void WelcomeLoadTest::fourThreeStandsLeftOfWide()
     WelcomeFixture wide(LayoutPair::Wide);
     WelcomeFixture fourThree(LayoutPair::FourThree);
     const auto controls = wide.Screen().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    QCOMPARE(controls.size(),
-             fourThree.Screen().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
+    QCOMPARE(controls.size(), fourThree.Screen().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
     QStringList seen;
     for (QWidget* control : controls) {
         const QString name = control->objectName();

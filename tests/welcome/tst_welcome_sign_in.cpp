@@ -37,10 +37,10 @@ private:
 
 namespace {
 
-const QString kFace = QString::fromUtf8("\xF0\x9F\x98\x80");  // U+1F600, outside the BMP
-const QString kEAcute = QStringLiteral("e\u0301");             // e + combining acute
+const QString kFace = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, outside the BMP
+const QString kEAcute = QStringLiteral("e\u0301");           // e + combining acute
 
-}  // namespace
+} // namespace
 
 void WelcomeSignInTest::initTestCase()
 {

@@ -46,8 +46,7 @@ public:
     bool ShowAndActivate();
 
     // A control of the welcome screen by its name.
-    template <typename Control>
-    Control* Find(const char* name) const
+    template <typename Control> Control* Find(const char* name) const
     {
         return screen_->findChild<Control*>(QString::fromLatin1(name));
     }
@@ -65,8 +64,7 @@ private:
 };
 
 // A control of a challenge screen's window by its name; null when it is unloaded.
-template <typename Control>
-Control* FindOnChallenge(const ChallengeScreen& challenge, const char* name)
+template <typename Control> Control* FindOnChallenge(const ChallengeScreen& challenge, const char* name)
 {
     QWidget* window = challenge.Window();
     return window ? window->findChild<Control*>(QString::fromLatin1(name)) : nullptr;

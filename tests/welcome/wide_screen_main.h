@@ -14,12 +14,12 @@ inline void UseWideOffscreenScreen()
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + ZORVICK_OFFSCREEN_CONFIG);
 }
 
-#define ZORVICK_WIDE_SCREEN_TEST_MAIN(TestObject)   \
-    int main(int argc, char** argv)                 \
-    {                                               \
-        UseWideOffscreenScreen();                   \
-        QApplication app(argc, argv);               \
-        TestObject test;                            \
-        QTEST_SET_MAIN_SOURCE_PATH                  \
-        return QTest::qExec(&test, argc, argv);     \
+#define ZORVICK_WIDE_SCREEN_TEST_MAIN(TestObject)                                                                      \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        UseWideOffscreenScreen();                                                                                      \
+        QApplication app(argc, argv);                                                                                  \
+        TestObject test;                                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
