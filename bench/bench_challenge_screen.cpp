@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Cost of the challenge screen on a real window (offscreen platform): one key
 // through the typing box with every label it changes, and one tick of Timer1
 // with the clock labels; each once as the handler alone and once with the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Cost of the rules alone: judging one key and one clock tick.
 #include "challenge_rules.h"
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
 # zorvick_add_qtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # Builds one QtTest executable and registers it with CTest. Tests run on Qt's
 # offscreen platform, so widget tests need no display.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // zorvick-watchdog WIDTH HEIGHT
 //
 // Started by the game before it first changes the display mode, with the mode

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The two hand pointers of the welcome screen. In the .ui files a control that wants one
 // carries the dynamic property designCursor = "pointing-hand" (the rule texts) or
 // "link-hand" (the two web addresses); ApplyDesignCursors() sets them after setupUi().

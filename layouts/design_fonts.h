@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Fonts of the designs. The .ui files name the Windows faces the screens were drawn with
 // ("宋体", "黑体", "Arial Black") and give each control's size in pixels (the em height at
 // 96 dpi) in the dynamic property fontPixelSize; a heavier weight than bold is in the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The 4:3 layouts are the wide designs moved left: the .ui files hold the wide layout
 // only, and a screen built for the 4:3 pair moves every control by the amount below.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Windows keyboard habits for the buttons of a form: the focused button is clicked by
 // Enter or keypad Enter at the moment the key goes down (held keys repeat no click), and
 // by Space as Qt already does. Qt's own buttons react to Enter only in dialogs.

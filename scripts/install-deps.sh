@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
 # Installs the Debian packages needed to build, run and test Zorvick.
 # Usage: scripts/install-deps.sh [run|test]   (default: test, which is a superset)
 set -euo pipefail

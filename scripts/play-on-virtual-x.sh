@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
 # Runs the game on the X server named by $DISPLAY (started by with-xorg.sh),
 # saves a screenshot of the welcome screen and prints its file name, then
 # waits for the game. Interrupted, it ends the game with SIGTERM (the game

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
 # From a fresh Debian 12 machine: install what is missing, build and start the game.
 # On a machine without any display, the game runs on a virtual X server instead:
 # a screenshot of its welcome screen is saved, and Ctrl-C ends the game (which

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
 # From a fresh Debian 12 machine: install what is missing, build everything and
 # run every test (unit, widget and end-to-end on a virtual X server), then build
 # the rules core once more under AddressSanitizer + UBSan and run its tests.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
 # Runs a command on a virtual X server of its own and stops the server after.
 #
 #   scripts/with-xorg.sh [--size WxH] [--keep-log FILE] -- command [args...]

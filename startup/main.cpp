@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Zorvick: a full-screen number-typing challenge for school pupils.
 
 #include "design_fonts.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "welcome_screen.h"
 
 // challenge_screen.h uses ChallengeWindow in inline code without defining it.

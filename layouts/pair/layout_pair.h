@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The two layout pairs of the game: the wide pair (welcome A0, challenge A1) for the
 // 1366 x 768 display mode and the 4:3 pair (B0, B1) for 1024 x 768. The launcher picks one
 // at start and it holds for the whole run.

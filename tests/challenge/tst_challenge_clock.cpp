@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The two clocks of the challenge screen driven by the real Timer1, with a
 // clock the test moves: the 2-second ending, the time-of-day ending, Play
 // again and the buttons pressed from the keyboard.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The challenge screen as an object: load, the design it is built from in
 // both layouts, showing it again, Back and the close box, the modal showing,
 // what a screen reader reads, and labels written only when they change.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Typing into the challenge screen through real key events: what reaches the
 // box, the judging of every character, the key endings, and every other way
 // in to the box that must stay closed.

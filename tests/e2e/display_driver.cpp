@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Drives the display-mode procedures on the real display, for the end-to-end
 // tests (which check the result with xrandr):
 //   display_driver list        the modes the back-end enumerates, "WxH" a line

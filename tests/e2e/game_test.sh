@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
 # The whole program on a real X server, driven with the keyboard as a pupil
 # drives it and checked with xrandr, the file system and the accessibility
 # tree.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
 # Helpers for the end-to-end tests of the whole program on a virtual X server
 # (scripts/with-xorg.sh). Sourced by the test scripts; needs bash, xrandr,
 # xdotool, xprop, xwininfo, gdbus, dbus-run-session, at-spi2-core, and

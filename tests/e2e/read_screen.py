@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
 """Reads the game's screens through the accessibility tree (AT-SPI), the way a
 screen reader does, and waits for what a pupil would see.
 

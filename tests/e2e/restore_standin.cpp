@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Stands in for the game around the display mode, for the end-to-end tests:
 // measures the screen, writes the saved display-mode file, starts the
 // watchdog, switches to 1366x768 and then, by the way given:

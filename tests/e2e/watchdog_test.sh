@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
 # The restore guarantee on a real X server, checked with xrandr: a stand-in for
 # the game switches from 1920x1080 to 1366x768 and ends in one way or another;
 # the screen must be back at 1920x1080 within a few seconds and the watchdog

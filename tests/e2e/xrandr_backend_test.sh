@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
 # The X RandR back-end on a real X server, checked with xrandr.
 #   xrandr_backend_test.sh DISPLAY_DRIVER        (run under scripts/with-xorg.sh)
 set -euo pipefail

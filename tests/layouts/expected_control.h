@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // One row of a screen's design as the tests expect it, typed from the design tables in
 // pixels (A layout), and the check of a built control against it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The challenge screen's design (challenge.ui) against its design tables, in both layouts.
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Font substitutions of the Windows faces and the pixel sizes of the design fonts.
 #include <QApplication>
 #include <QFont>

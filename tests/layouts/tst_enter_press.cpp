@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Enter and keypad Enter click the focused button when pressed, as on Windows.
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The pictures compiled into the program and the two hand pointers made from them.
 #include <QColor>
 #include <QCursor>

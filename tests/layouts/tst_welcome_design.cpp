@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The welcome screen's design (welcome.ui) against its design tables, in both layouts,
 // and the launcher's form (launcher.ui).
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Test helper: takes the single-copy lock at the path given, says "locked" or
 // "refused" on stdout, then (if locked) waits to be killed.
 #include "single_copy.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The name a pupil confirms keeps its first four characters as a reader counts
 // them; nothing is ever cut inside a character.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The real link opener starts the desktop's opener as a detached process with
 // the address as its only argument: no shell in between, no waiting.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Between the welcome screen and the challenge screen of its pair: A0 waits
 // blocked while A1 is open, B0 stays usable beside B1 and brings the same B1
 // back to the front; Exit and the close box go through the exit action.

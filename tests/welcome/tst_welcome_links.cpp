@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The maker's links: a left click on Label1 or Label3 asks the link opener for
 // that label's address, always the program's own constant.
 

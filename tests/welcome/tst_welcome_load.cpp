@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // What the welcome screen shows when the launcher opens it: the texts its Load
 // handler sets, the window's frame, the focus and the tab order, the pointers,
 // and the 4:3 layout standing 160 px left of the wide one.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Signing in: the name box publishes its text as PupilName at every change,
 // Enter keeps the first four characters and sends the focus to Exit, and the
 // challenge screen shows the name it finds when it loads.
