@@ -3,6 +3,7 @@
 #pragma once
 
 #include "challenge_rules.h"
+#include "design_fit.h"
 #include "layout_pair.h"
 #include "local_clock.h"
 
@@ -28,6 +29,9 @@ public:
     // `pupilName` is read once at every load.
     ChallengeScreen(LayoutPair pair, std::function<QString()> pupilName, StampClock clock = LocalTimeStamp,
                     QObject* parent = nullptr);
+    // The same, with the design fitted to a screen that does not have the layout's mode.
+    ChallengeScreen(LayoutPair pair, const DesignFit& fit, std::function<QString()> pupilName,
+                    StampClock clock = LocalTimeStamp, QObject* parent = nullptr);
     ~ChallengeScreen() override;
 
     // Loads the screen unless it is loaded, then shows it maximized and
@@ -54,6 +58,7 @@ private:
     void BringToFront();
 
     LayoutPair pair_;
+    DesignFit fit_;
     std::function<QString()> pupilName_;
     StampClock clock_;
     ChallengeRules rules_;

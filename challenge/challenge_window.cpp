@@ -28,13 +28,14 @@ QString TextOf(const std::string& text)
 
 } // namespace
 
-ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampClock clock)
+ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampClock clock, const DesignFit& fit)
     : ui_(std::make_unique<Ui::ChallengeDesign>()), rules_(&rules), clock_(std::move(clock))
 {
     ui_->setupUi(this);
     setObjectName(pair == LayoutPair::Wide ? QStringLiteral("A1") : QStringLiteral("B1"));
     ShiftControlsLeft(this, ChallengeShift(pair));
     ApplyDesignFonts(this);
+    ApplyDesignFit(this, fit);
     PressOnEnter(this);
     if (pair == LayoutPair::Wide) {
         // The wide screen opens centred when it is not maximized.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "challenge_rules.h"
+#include "design_fit.h"
 #include "layout_pair.h"
 #include "local_clock.h"
 
@@ -28,7 +29,8 @@ namespace zorvick {
 class ChallengeWindow : public QWidget {
     Q_OBJECT
 public:
-    ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampClock clock);
+    // `fit` places the design on a screen that does not have the layout's mode.
+    ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampClock clock, const DesignFit& fit = {});
     ~ChallengeWindow() override;
 
     // Load handler of the form: the rules start from the design state with

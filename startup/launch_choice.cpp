@@ -17,8 +17,8 @@ LaunchChoice ChooseLaunch(std::string_view widthText, std::string_view heightTex
     const double aspect = height / width;
     const bool wide = 3.0 / 4.0 > aspect;
     choice.layout = wide ? LayoutPair::Wide : LayoutPair::FourThree;
-    choice.requestedWidth = wide ? 1366.0f : 1024.0f;
-    choice.requestedHeight = 768.0f;
+    choice.requestedWidth = static_cast<float>(DesignModeWidth(choice.layout));
+    choice.requestedHeight = static_cast<float>(kDesignModeHeight);
     choice.switchDisplay = savedFileWritten && height > 0;
     return choice;
 }

@@ -46,7 +46,13 @@ int CharacterCode(const QKeyEvent& key)
 } // namespace
 
 WelcomeScreen::WelcomeScreen(LayoutPair pair, LinkOpener& links, std::function<void()> exitAction, QWidget* parent)
-    : QWidget(parent), pair_(pair), links_(links), exitAction_(std::move(exitAction)),
+    : WelcomeScreen(pair, DesignFit{}, links, std::move(exitAction), parent)
+{
+}
+
+WelcomeScreen::WelcomeScreen(LayoutPair pair, const DesignFit& fit, LinkOpener& links, std::function<void()> exitAction,
+                             QWidget* parent)
+    : QWidget(parent), pair_(pair), fit_(fit), links_(links), exitAction_(std::move(exitAction)),
       ui_(std::make_unique<Ui::WelcomeDesign>())
 {
     // A fixed dialog frame with a close box only; maximized whenever shown.
@@ -55,6 +61,7 @@ WelcomeScreen::WelcomeScreen(LayoutPair pair, LinkOpener& links, std::function<v
     ui_->setupUi(this);
     ShiftControlsLeft(this, WelcomeShift(pair_));
     ApplyDesignFonts(this);
+    ApplyDesignFit(this, fit_);
     ApplyDesignCursors(this);
     PressOnEnter(this);
     setWindowState(Qt::WindowMaximized);
@@ -175,7 +182,7 @@ void WelcomeScreen::Text1KeyPress(int characterCode)
 void WelcomeScreen::Command0Click()
 {
     if (!challenge_) {
-        challenge_ = std::make_unique<zorvick::ChallengeScreen>(pair_, [this] { return PupilName(); });
+        challenge_ = std::make_unique<zorvick::ChallengeScreen>(pair_, fit_, [this] { return PupilName(); });
         connect(challenge_.get(), &zorvick::ChallengeScreen::wentBack, this, &WelcomeScreen::ChallengeWentBack);
     }
     if (pair_ == LayoutPair::Wide)

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
+#include "design_fit.h"
 #include "layout_pair.h"
 
 #include <QString>
@@ -35,6 +36,10 @@ class WelcomeScreen : public QWidget {
 
 public:
     WelcomeScreen(LayoutPair pair, LinkOpener& links, std::function<void()> exitAction, QWidget* parent = nullptr);
+    // The same, with the design (of this screen and of its challenge screen) fitted to a
+    // screen that does not have the layout's mode.
+    WelcomeScreen(LayoutPair pair, const DesignFit& fit, LinkOpener& links, std::function<void()> exitAction,
+                  QWidget* parent = nullptr);
     ~WelcomeScreen() override;
 
     WelcomeScreen(const WelcomeScreen&) = delete;
@@ -70,6 +75,7 @@ private:
     bool IsClickOn(QObject* label, QEvent* event);
 
     LayoutPair pair_;
+    DesignFit fit_;
     LinkOpener& links_;
     std::function<void()> exitAction_;
     std::unique_ptr<Ui::WelcomeDesign> ui_;

@@ -9,4 +9,12 @@ namespace zorvick {
 
 enum class LayoutPair { Wide, FourThree };
 
+// The display mode each pair is drawn for: the launcher asks the display for it, and a
+// screen that does not show it gets the design fitted to the size it has.
+constexpr int DesignModeWidth(LayoutPair pair)
+{
+    return pair == LayoutPair::Wide ? 1366 : 1024;
+}
+inline constexpr int kDesignModeHeight = 768;
+
 } // namespace zorvick
