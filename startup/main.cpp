@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Zorvick: a full-screen number-typing challenge for school pupils.
 
+#include "design_faces_check.h"
 #include "design_fonts.h"
 #include "launcher.h"
 #include "layout_resources.h"
+#include "toolkit_environment.h"
 
 #include <QApplication>
 
@@ -12,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+    zorvick::PrepareToolkitEnvironment();
     QApplication app(argc, argv);
     // The program ends through its own paths only (Exit, the welcome
     // screen's close box, a termination signal), never because the last
@@ -19,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     zorvick::InitLayoutResources();
     zorvick::RegisterFontSubstitutions();
+    zorvick::ReportMissingDesignFaces();
 
     zorvick::Launcher f0;
     if (const std::optional<int> endNow = f0.FormLoad())

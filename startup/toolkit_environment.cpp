@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+#include "toolkit_environment.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace zorvick {
+
+namespace {
+
+// Variables through which a desktop or a user asks Qt to scale windows.
+constexpr const char* kScalingVariables[] = {
+    "QT_SCALE_FACTOR",     "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY",
+    "QT_USE_PHYSICAL_DPI",
+};
+
+bool IsSet(const char* name)
+{
+    return !qEnvironmentVariableIsEmpty(name);
+}
+
+} // namespace
+
+void PrepareToolkitEnvironment()
+{
+    for (const char* name : kScalingVariables) {
+        if (IsSet(name)) {
+            std::fprintf(stderr, "zorvick: %s=%s is ignored: the screens are drawn in screen pixels\n", name,
+                         qgetenv(name).constData());
+        }
+        qunsetenv(name);
+    }
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_FONT_DPI", "96");
+
+    // Only X11 and Wayland sessions set these; elsewhere the default platform stays.
+    if (!IsSet("QT_QPA_PLATFORM")) {
+        if (IsSet("DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        else if (IsSet("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "wayland");
+    }
+}
+
+} // namespace zorvick
