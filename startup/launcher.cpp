@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QThread>
 
+#include <cstdio>
 #include <string>
 
 namespace zorvick {
@@ -74,8 +75,9 @@ std::optional<int> Launcher::FormLoad()
             return signalExitCode_; // ended by a signal while waiting; the mode is back already
     }
 
+    numLock_ = std::make_unique<NumLockHold>();
     hide();
-    welcome_ = std::make_unique<WelcomeScreen>(choice_.layout, links_, [this] { Exit(); });
+    welcome_ = std::make_unique<WelcomeScreen>(choice_.layout, FitToScreen(), links_, [this] { Exit(); });
     welcome_->show();
     welcome_->raise();
     welcome_->activateWindow();
@@ -93,6 +95,29 @@ void Launcher::WaitForScreenSize(ScreenSize size)
             return;
         QThread::msleep(10);
     }
+}
+
+// The design is shown as drawn when the primary output shows the layout's mode. Otherwise
+// (refused, not listed, a session that cannot switch, no switch made) it is fitted to the
+// primary screen as it is.
+DesignFit Launcher::FitToScreen() const
+{
+    const ScreenSize design{DesignModeWidth(choice_.layout), kDesignModeHeight};
+    if (backend_->CurrentScreenSize() == design)
+        return {};
+    const ScreenSize screen = ToolkitScreenSize();
+    const DesignFit fit = FitDesignToScreen(design.width, design.height, screen.width, screen.height);
+    if (fit.IsIdentity())
+        return fit;
+    if (choice_.switchDisplay) {
+        std::fprintf(stderr, "zorvick: the display did not take %dx%d; the design is fitted to the %dx%d screen\n",
+                     design.width, design.height, screen.width, screen.height);
+    } else {
+        std::fprintf(stderr,
+                     "zorvick: the display mode was not changed; the %dx%d design is fitted to the %dx%d screen\n",
+                     design.width, design.height, screen.width, screen.height);
+    }
+    return fit;
 }
 
 void Launcher::Exit()

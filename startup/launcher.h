@@ -4,7 +4,9 @@
 
 #include "display_backend.h"
 #include "display_mode_switcher.h"
+#include "design_fit.h"
 #include "launch_choice.h"
+#include "numlock.h"
 #include "restore_guard.h"
 #include "single_copy.h"
 #include "system_link_opener.h"
@@ -52,6 +54,7 @@ public:
 
 private:
     void WaitForScreenSize(ScreenSize size);
+    DesignFit FitToScreen() const;
     void EndOnSignal(int signo);
 
     std::unique_ptr<Ui::LauncherDesign> ui_;
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<DisplayBackend> backend_;
     std::unique_ptr<DisplayModeSwitcher> display_;
     std::unique_ptr<RestoreGuard> guard_;
+    std::unique_ptr<NumLockHold> numLock_;
     TerminationSignals terminationSignals_;
     SystemLinkOpener links_;
     LaunchChoice choice_;

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+#include "design_faces_check.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include <cstdio>
+
+namespace zorvick {
+
+namespace {
+
+// Characters every screen shows: 开始 (Start) and 返回 (Back).
+constexpr char32_t kChineseSample[] = {U'开', U'始', U'返', U'回'};
+
+// True when the face, or a face the font system falls back on for it, has the characters.
+bool DrawsChinese(const char* family)
+{
+    const QFontMetrics metrics{QFont(QString::fromUtf8(family))};
+    for (char32_t c : kChineseSample) {
+        if (!metrics.inFontUcs4(static_cast<uint>(c)))
+            return false;
+    }
+    return true;
+}
+
+// True when the face resolves to a heavy (black) style. The font system reports the weight
+// asked for when it can only embolden a lighter face, so the weight of the style found
+// decides where the font database knows it.
+bool HasHeavyFace(const char* family)
+{
+    QFont font(QString::fromUtf8(family));
+    font.setWeight(QFont::Black);
+    const QFontInfo found(font);
+    const int styleWeight = QFontDatabase::weight(found.family(), found.styleName());
+    return (styleWeight >= 0 ? styleWeight : found.weight()) >= QFont::ExtraBold;
+}
+
+} // namespace
+
+QStringList MissingDesignFaces()
+{
+    QStringList missing;
+    for (const char* family : {"宋体", "黑体"}) {
+        if (!DrawsChinese(family)) {
+            missing << QStringLiteral("no font with Chinese characters for \"%1\"; Chinese texts are drawn as boxes "
+                                      "(install the Debian package fonts-noto-cjk)")
+                           .arg(QString::fromUtf8(family));
+        }
+    }
+    if (!HasHeavyFace("Arial Black")) {
+        missing << QStringLiteral("no heavy face for \"Arial Black\"; the digits are drawn in a lighter one "
+                                  "(install the Debian package fonts-roboto-unhinted)");
+    }
+    return missing;
+}
+
+void ReportMissingDesignFaces()
+{
+    for (const QString& line : MissingDesignFaces())
+        std::fprintf(stderr, "zorvick: %s\n", line.toLocal8Bit().constData());
+}
+
+} // namespace zorvick
