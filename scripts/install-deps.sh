@@ -10,8 +10,8 @@ build_pkgs=(cmake ninja-build g++ pkg-config
             qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
             libx11-dev libxrandr-dev
             fonts-noto-cjk fonts-noto-core fonts-roboto-unhinted)
-run_pkgs=(xdotool xdg-utils xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xauth x11-apps imagemagick)
-test_pkgs=(mingw-w64 clang-format git
+run_pkgs=(qt6-wayland xdotool xdg-utils xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xauth x11-apps imagemagick)
+test_pkgs=(mingw-w64 clang-format git weston fonts-dejavu-core
            dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 procps)
 
 pkgs=("${build_pkgs[@]}")

@@ -3,9 +3,10 @@
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
 # Runs a command on a virtual X server of its own and stops the server after.
 #
-#   scripts/with-xorg.sh [--size WxH] [--keep-log FILE] -- command [args...]
+#   scripts/with-xorg.sh [--size WxH] [--config FILE] [--keep-log FILE] -- command [args...]
 #
-# Starts Xorg with the dummy video driver (scripts/xorg-dummy.conf) on a free
+# Starts Xorg with the dummy video driver (scripts/xorg-dummy.conf, or the
+# configuration FILE) on a free
 # display number, then the openbox window manager, sets the screen to WxH
 # (default 1920x1080) with xrandr, and runs the command with DISPLAY set to
 # that server. When the command ends, or this script is interrupted, the
@@ -15,17 +16,19 @@
 set -uo pipefail
 
 size=1920x1080
+config=
 keep_log=
 while [ $# -gt 0 ]; do
   case "$1" in
     --size) size=${2:?--size needs WxH}; shift 2 ;;
+    --config) config=${2:?--config needs a file}; shift 2 ;;
     --keep-log) keep_log=${2:?--keep-log needs a file}; shift 2 ;;
     --) shift; break ;;
-    *) echo "usage: $0 [--size WxH] [--keep-log FILE] -- command [args...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--size WxH] [--config FILE] [--keep-log FILE] -- command [args...]" >&2; exit 2 ;;
   esac
 done
 if [ $# -eq 0 ]; then
-  echo "usage: $0 [--size WxH] [--keep-log FILE] -- command [args...]" >&2
+  echo "usage: $0 [--size WxH] [--config FILE] [--keep-log FILE] -- command [args...]" >&2
   exit 2
 fi
 if ! [[ $size =~ ^[0-9]+x[0-9]+$ ]]; then
@@ -34,7 +37,8 @@ if ! [[ $size =~ ^[0-9]+x[0-9]+$ ]]; then
 fi
 
 here=$(cd "$(dirname "$0")" && pwd)
-config="$here/xorg-dummy.conf"
+config=${config:-$here/xorg-dummy.conf}
+[ -f "$config" ] || { echo "with-xorg: no configuration file $config" >&2; exit 2; }
 for tool in Xorg openbox xrandr xprop; do
   command -v "$tool" >/dev/null || { echo "with-xorg: $tool is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
 done

@@ -8,6 +8,11 @@ screen reader does, and waits for what a pupil would see.
 
 CHECK, each waited for up to S seconds (default 5):
     dump                    print every object on screen (role, name, place)
+    layout                  print every object on screen as ROLE|NAME|X,Y,W,H
+                            with X, Y from its window's client area (sorted)
+    place ROLE NAME X Y W H TOL
+                            the object ROLE NAME stands at X,Y with size WxH
+                            (from its window's client area), each within TOL px
     focus ROLE NAME         the keyboard focus is on the object ROLE NAME
     shows NAME              an object named NAME is on screen
     gone NAME               no object named NAME is on screen
@@ -39,9 +44,10 @@ POLL_SECONDS = 0.1
 class Seen:
     """One object of the tree as it was read: role, name, place, states."""
 
-    def __init__(self, accessible, window):
+    def __init__(self, accessible, window, origin=(0, 0)):
         self.accessible = accessible
         self.window = window  # index of the top-level window it belongs to
+        self.origin = origin  # screen place of that window's client area
         self.role = accessible.get_role_name() or ""
         self.name = accessible.get_name() or ""
         states = accessible.get_state_set()
@@ -58,6 +64,17 @@ class Seen:
         flags = [f for f, on in (("focused", self.focused), ("disabled", not self.enabled)) if on]
         return (f"{self.role} {self.name!r} at {self.x},{self.y} {self.width}x{self.height}"
                 + (f" [{' '.join(flags)}]" if flags else ""))
+
+    @property
+    def window_x(self):
+        return self.x - self.origin[0]
+
+    @property
+    def window_y(self):
+        return self.y - self.origin[1]
+
+    def place(self):
+        return f"{self.window_x},{self.window_y},{self.width},{self.height}"
 
     def text(self):
         if "Text" not in self.interfaces:
@@ -94,13 +111,15 @@ def on_screen(app):
     app.clear_cache()
     found = []
 
-    def walk(accessible, depth, window):
+    def walk(accessible, depth, window, origin):
         if depth > 30:
             return
         try:
-            seen = Seen(accessible, window)
+            seen = Seen(accessible, window, origin)
         except GLib.Error:
             return  # destroyed while it was being read
+        if depth == 1:
+            origin = (seen.x, seen.y)  # a top-level window: its client area
         if not seen.showing and depth > 1:
             return
         if depth > 1:
@@ -108,12 +127,12 @@ def on_screen(app):
         for i in range(accessible.get_child_count()):
             child = accessible.get_child_at_index(i)
             if child is not None:
-                walk(child, depth + 1, window)
+                walk(child, depth + 1, window, origin)
 
     for i in range(app.get_child_count()):
         top = app.get_child_at_index(i)
         if top is not None:
-            walk(top, 1, i)
+            walk(top, 1, i, (0, 0))
     return found
 
 
@@ -150,6 +169,18 @@ def holds(check, args, seen):
     """(True/False, what was found) for one reading of the screen."""
     if check == "dump":
         return True, "\n".join(str(s) for s in seen)
+    if check == "layout":
+        return True, "\n".join(sorted(f"{s.role}|{s.name}|{s.place()}" for s in seen))
+    if check == "place":
+        role, name = args[:2]
+        want = [int(a) for a in args[2:6]]
+        tolerance = int(args[6])
+        found = [s for s in seen if s.role == role and s.name == name]
+        if not found:
+            return False, f"no {role} {name!r} on screen"
+        have = [found[0].window_x, found[0].window_y, found[0].width, found[0].height]
+        close = all(abs(h - w) <= tolerance for h, w in zip(have, want))
+        return close, f"{found[0]} (in its window at {found[0].place()})"
     if check == "focus":
         role, name = args
         focus = [s for s in seen if s.focused]
@@ -175,7 +206,7 @@ def holds(check, args, seen):
     raise ValueError(check)
 
 
-ARITY = {"dump": 0, "focus": 2, "shows": 1, "gone": 1, "beside": 2, "behind": 2, "text": 2}
+ARITY = {"dump": 0, "layout": 0, "place": 7, "focus": 2, "shows": 1, "gone": 1, "beside": 2, "behind": 2, "text": 2}
 
 
 def main():
@@ -202,7 +233,7 @@ def main():
             except GLib.Error as error:
                 ok, found = False, f"reading failed: {error.message}"
             if ok:
-                if options.check == "dump":
+                if options.check in ("dump", "layout"):
                     print(found)
                 return 0
         if time.monotonic() >= deadline:

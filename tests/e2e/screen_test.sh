@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
+# The whole program on the screens of real classroom PCs, on a real X server.
+#   screen_test.sh ZORVICK CASE          (run under scripts/with-xorg.sh)
+# CASE:
+#   desktop-scaling    Xft.dpi 144 and QT_SCALE_FACTOR=2 change nothing: the
+#                      switched 1366x768 screens look exactly as with no
+#                      scaling, control by control
+#   fitted             a monitor without 1366x768 (tests/e2e/xorg-monitor.conf):
+#                      no switch, the wide design fitted to 1920x1080, a whole
+#                      game, Exit leaves 1920x1080 and deletes the file
+#   unwritable-folder  started in a read-only folder: no switch, the design
+#                      fitted, one line on stderr
+#   numlock            NumLock off at start: on while the game runs, keypad
+#                      digits judged right, off again after Exit
+set -uo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_session "$0" "$@"
+
+game=$1
+case_name=$2
+[ -x "$game" ] || fail "no program at $game"
+
+trap 'stop_game; [ -n "${mounted:-}" ] && umount "$mounted"' EXIT
+start_accessibility_bus
+start_mode=$(current)
+
+# A picture of the whole screen as the pupil sees it, once the game has
+# painted what it shows now.
+screenshot() { sleep 0.5; import -window root "$1" || fail "no screenshot"; }
+
+# Where every object of the welcome screen and of the challenge screen stands
+# inside its window, as the accessibility tree reports it, and screenshots of
+# both (PREFIX-welcome.png, PREFIX-challenge.png). Leaves the game on the
+# welcome screen with the focus on the emblem.
+layout_of_both_screens() {  # layout_of_both_screens PREFIX
+  expect_focus image 徽标
+  read_screen layout || fail "cannot read the welcome screen"
+  screenshot "$1-welcome.png"
+  press Tab; expect_focus 'push button' 进入
+  press Return
+  wait_for 5 windows_of_game_are 2 || fail "no challenge window"
+  expect_focus 'push button' 开始
+  read_screen layout || fail "cannot read the challenge screen"
+  screenshot "$1-challenge.png"
+  tab_to 'push button' 返回 4
+  press Return
+  wait_for 5 windows_of_game_are 1 || fail "the challenge window is still open after Back"
+  expect_focus 'push button' 进入
+  press shift+Tab; expect_focus image 徽标
+}
+
+exit_through_keyboard() {
+  tab_to 'push button' 退出 4
+  press Return
+  expect_game_ends 5 0
+  wait_for 5 screen_is "$start_mode" || fail "after Exit the screen is $(current), expected $start_mode"
+  ok "Exit reached by keyboard; screen $start_mode"
+}
+
+# One game as a pupil plays it: sign in as Lina, Start, three right numbers
+# typed with the keys given, a letter; then Back.
+play_three() {  # play_three KEY1 KEY2 KEY3 ENTER
+  press Tab Tab; expect_focus text 姓名
+  xdotool type --delay 30 Lina
+  press Return; expect_focus 'push button' 退出
+  press shift+Tab shift+Tab; expect_focus 'push button' 进入
+  press Return
+  wait_for 5 windows_of_game_are 2 || fail "no challenge window"
+  expect_focus 'push button' 开始
+  press space "$1" "$4" "$2" "$4" "$3" "$4" x
+  expect_screen shows '按了非数字键,挑战结束!'
+  expect_screen beside 最好成绩 3
+  ok "three numbers judged right"
+  press Tab; expect_focus 'push button' 返回
+  press Return
+  wait_for 5 windows_of_game_are 1 || fail "the challenge window is still open after Back"
+}
+
+fitted_line() { grep -q 'design is fitted to the 1920x1080 screen' game.err; }
+
+case "$case_name" in
+  desktop-scaling)
+    [ "$start_mode" = 1920x1080 ] || fail "this case wants a 1920x1080 screen"
+    start_game
+    wait_for 5 screen_is 1366x768 || fail "the screen is $(current), expected 1366x768"
+    expect_maximized "$(game_windows "$game_pid")" 1366x768
+    layout_of_both_screens unscaled >unscaled.txt
+    exit_through_keyboard
+    [ "$(grep -c . unscaled.txt)" -gt 40 ] || fail "too little on screen: $(cat unscaled.txt)"
+
+    for scaling in Xft.dpi QT_SCALE_FACTOR; do
+      if [ "$scaling" = Xft.dpi ]; then
+        echo 'Xft.dpi: 144' | xrdb -merge
+        start_game
+      else
+        echo 'Xft.dpi: 96' | xrdb -merge
+        QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS='DUMMY0=2' start_game
+      fi
+      wait_for 5 screen_is 1366x768 || fail "$scaling: the screen is $(current), expected 1366x768"
+      expect_maximized "$(game_windows "$game_pid")" 1366x768
+      layout_of_both_screens scaled >scaled.txt
+      diff unscaled.txt scaled.txt >&2 || fail "$scaling moved or resized controls (diff above)"
+      for screen in welcome challenge; do
+        differ=$(compare -metric AE "unscaled-$screen.png" "scaled-$screen.png" null: 2>&1)
+        [ "$differ" = 0 ] || fail "$scaling: $differ screen pixels of the $screen screen differ from the unscaled one"
+      done
+      ok "$scaling: every control of both screens at its place and size"
+      exit_through_keyboard
+    done
+    ;;
+
+  fitted)
+    start_game
+    sleep 1
+    screen_is 1920x1080 || fail "the screen changed to $(current) on a monitor without 1366x768"
+    [ -e fenbianlv.txt ] || fail "no fenbianlv.txt"
+    wait_for 3 fitted_line || { show_game_output; fail "no line on stderr about the fitted design"; }
+    expect_maximized "$(game_windows "$game_pid")" 1920x1080
+    # The title (240,24 859x79 in the design) scaled by 1920/1366.
+    expect_screen place label Zorvick 337 34 1208 111 2
+    expect_screen place 'push button' 退出 1406 630 187 56 2
+    ok "the wide design fitted to 1920x1080"
+    play_three 1 2 3 Return
+    exit_through_keyboard
+    [ ! -e fenbianlv.txt ] || fail "Exit left fenbianlv.txt"
+    ;;
+
+  unwritable-folder)
+    mkdir ro && mount -t tmpfs -o ro,size=1m tmpfs ro || fail "cannot mount a read-only folder"
+    mounted=$PWD/ro
+    cd ro || fail "no read-only folder"
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >../game.out 2>../game.err &
+    game_pid=$!
+    cd ..
+    wait_for 15 windows_of_game_are 1 || { show_game_output; fail "no welcome window within 15 s"; }
+    sleep 1
+    screen_is 1920x1080 || fail "the screen changed to $(current) with no saved file"
+    wait_for 3 fitted_line || { show_game_output; fail "no line on stderr about the fitted design"; }
+    expect_screen place label Zorvick 337 34 1208 111 2
+    ok "no switch without a saved file; the design fitted"
+    exit_through_keyboard
+    ;;
+
+  numlock)
+    numlock() { xset q | sed -n 's/.*Num Lock: *\([a-z]*\).*/\1/p'; }
+    [ "$(numlock)" = off ] || xdotool key Num_Lock
+    [ "$(numlock)" = off ] || fail "cannot turn NumLock off for the test"
+    start_game
+    wait_for 3 test "$(numlock)" = on || fail "NumLock is $(numlock) while the game runs"
+    ok "NumLock on while the game runs"
+    # The keypad's 1, 2 and 3 keys (KP_End, KP_Down, KP_Next without NumLock)
+    # and its Enter.
+    play_three KP_End KP_Down KP_Next KP_Enter
+    exit_through_keyboard
+    [ "$(numlock)" = off ] || fail "NumLock is $(numlock) after Exit"
+    ok "NumLock off again after Exit"
+    ;;
+
+  *) fail "unknown case $case_name" ;;
+esac
