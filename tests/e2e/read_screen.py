@@ -21,6 +21,9 @@ CHECK, each waited for up to S seconds (default 5):
     behind CAPTION REGEX    the label lying under the label CAPTION reads a
                             text that REGEX matches whole
     text NAME REGEX         the editable text NAME holds a text REGEX matches
+    press ROLE NAME         the object ROLE NAME is there; then its first action
+                            (a button's press) is done, as a screen reader does
+                            it (for sessions where no keys can be sent)
 
 Exits 0 when the check holds, 1 with what was seen when it does not (or the
 program never showed up in the tree), 2 on bad usage.
@@ -181,6 +184,12 @@ def holds(check, args, seen):
         have = [found[0].window_x, found[0].window_y, found[0].width, found[0].height]
         close = all(abs(h - w) <= tolerance for h, w in zip(have, want))
         return close, f"{found[0]} (in its window at {found[0].place()})"
+    if check == "press":
+        role, name = args
+        found = next((s for s in seen if s.role == role and s.name == name), None)
+        if found is None or "Action" not in found.interfaces:
+            return False, f"no {role} {name!r} with an action on screen"
+        return Atspi.Action.do_action(found.accessible, 0), str(found)
     if check == "focus":
         role, name = args
         focus = [s for s in seen if s.focused]
@@ -206,7 +215,7 @@ def holds(check, args, seen):
     raise ValueError(check)
 
 
-ARITY = {"dump": 0, "layout": 0, "place": 7, "focus": 2, "shows": 1, "gone": 1, "beside": 2, "behind": 2, "text": 2}
+ARITY = {"dump": 0, "layout": 0, "place": 7, "press": 2, "focus": 2, "shows": 1, "gone": 1, "beside": 2, "behind": 2, "text": 2}
 
 
 def main():
