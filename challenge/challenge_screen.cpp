@@ -5,7 +5,6 @@
 #include "challenge_window.h"
 
 #include <QEventLoop>
-#include <QTimer>
 
 namespace zorvick {
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "key_characters.h"
 
+#include "key_codes.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QString>
@@ -10,10 +12,10 @@ namespace zorvick {
 
 namespace {
 
-constexpr char32_t kBackspace = 8;
-constexpr char32_t kLineFeed = 10;
-constexpr char32_t kEnter = 13;
-constexpr char32_t kEscape = 27;
+using keys::kBackspace;
+using keys::kEnter;
+using keys::kEscape;
+using keys::kLineFeed;
 constexpr char32_t kSpace = 32;
 
 KeyCharacters Typed(char32_t code)

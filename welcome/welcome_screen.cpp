@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "welcome_screen.h"
 
-// challenge_screen.h uses ChallengeWindow in inline code without defining it.
-#include "challenge_window.h"
 #include "challenge_screen.h"
 #include "design_cursors.h"
 #include "design_fonts.h"
 #include "design_shift.h"
 #include "enter_press.h"
+#include "key_codes.h"
 #include "link_opener.h"
 #include "maker_links.h"
 #include "pupil_name.h"
@@ -28,7 +27,7 @@ namespace zorvick {
 
 namespace {
 
-constexpr int kEnterCode = 13;
+constexpr int kEnterCode = static_cast<int>(keys::kEnter);
 // The name box keeps this many characters when the pupil confirms a name.
 constexpr int kNameLength = 4;
 

@@ -6,6 +6,7 @@
 #include "clock_math.h"
 #include "display_texts.h"
 #include "grade.h"
+#include "key_codes.h"
 #include "typed_number.h"
 
 #include <array>
@@ -14,8 +15,8 @@ namespace zorvick {
 
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
+constexpr int kBackspace = static_cast<int>(keys::kBackspace);
+constexpr int kEnter = static_cast<int>(keys::kEnter);
 constexpr std::int64_t kHighestStartNumber = 200;
 
 // The focusable controls in tab order.

@@ -29,13 +29,10 @@ std::int64_t WholeSeconds(std::int32_t milliseconds)
 
 std::int32_t Hundredths(std::int32_t milliseconds)
 {
+    // Halves go to the even neighbour: the default rounding mode of nearbyint. A tenth
+    // of a whole number of milliseconds below 1000 is exact at every half.
     const std::int32_t rest = milliseconds % 1000;
-    const std::int32_t sign = rest < 0 ? -1 : 1;
-    std::int32_t quotient = rest / 10;
-    const std::int32_t tenth = (rest % 10) * sign;
-    if (tenth > 5 || (tenth == 5 && quotient % 2 != 0))
-        quotient += sign;
-    return quotient;
+    return static_cast<std::int32_t>(std::nearbyint(rest / 10.0));
 }
 
 } // namespace zorvick
