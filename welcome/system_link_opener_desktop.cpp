@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+// The link opener on Linux and other desktops: the address goes to the desktop's own
+// opener through Qt, which runs xdg-open on X11 and asks the desktop portal on Wayland and
+// in sandboxes. Nothing is run through a shell and nothing waits for the browser.
+#include "system_link_opener.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace zorvick {
+
+void SystemLinkOpener::Open(const QString& address)
+{
+    const QUrl url(address);
+    if (!url.isValid() || !QDesktopServices::openUrl(url))
+        std::fprintf(stderr, "zorvick: could not open %s\n", address.toLocal8Bit().constData());
+}
+
+} // namespace zorvick
