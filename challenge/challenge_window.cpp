@@ -152,8 +152,10 @@ void ChallengeWindow::ShowView()
 
     // Controls that become usable first, then the focus, then controls that
     // stop being usable: the focus never rests on a control that is about to
-    // go, so the toolkit has no reason to move it on its own.
-    showing_ = true;
+    // go, so the toolkit has no reason to move it on its own. Each move is then
+    // a single one (a screen reader announces every control that gets the
+    // focus), and the only focus the controls report back is the one the rules
+    // chose.
     if (view.text1Enabled && !shown_.text1Enabled)
         ui_->Text1->setEnabled(true);
     if (view.command1Enabled && !shown_.command1Enabled)
@@ -175,7 +177,6 @@ void ChallengeWindow::ShowView()
         ui_->Command3->setVisible(false);
     if (!view.command3Enabled && shown_.command3Enabled)
         ui_->Command3->setEnabled(false);
-    showing_ = false;
 
     shown_.text1Enabled = view.text1Enabled;
     shown_.command1Enabled = view.command1Enabled;
@@ -221,7 +222,7 @@ Control ChallengeWindow::ControlOf(const QObject* widget) const
 // The pupil moved the focus (a click, Tab): the rules follow.
 bool ChallengeWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && !showing_ && rules_ != nullptr)
+    if (event->type() == QEvent::FocusIn && rules_ != nullptr)
         rules_->FocusMovedTo(ControlOf(watched));
     return QWidget::eventFilter(watched, event);
 }

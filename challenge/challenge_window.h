@@ -71,7 +71,6 @@ private:
     QTimer* timer1_;
     std::array<QLabel*, kLabelCount> labels_{};
     ChallengeView shown_;  // what the controls show now
-    bool showing_ = false; // focus moves made while showing the view are ours
 };
 
 } // namespace zorvick
