@@ -47,6 +47,8 @@ start_and_check() {
   expect_saved_file "$start_size\r\n\r\n"
   ok "fenbianlv.txt holds $start_size CR LF CR LF"
   expect_maximized "$welcome_window" "$game_mode"
+  [[ $(xprop -id "$welcome_window" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+    fail "the welcome window is not kept off the task bar"
   alive "${watchdog_pid:-0}" || fail "no watchdog runs beside the game"
   expect_keyboard_in "$welcome_window"
   expect_focus image 徽标

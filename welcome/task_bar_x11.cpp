@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
+// The task-bar exclusion on X11: the window manager's _NET_WM_STATE_SKIP_TASKBAR state,
+// written on Qt's own xcb connection.
 #include "task_bar.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 
-#if defined(ZORVICK_HAVE_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -66,11 +67,5 @@ void KeepOffTaskBar(QWidget* window)
         xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
     xcb_flush(connection);
 }
-
-#else
-
-void KeepOffTaskBar(QWidget*) {}
-
-#endif
 
 } // namespace zorvick
