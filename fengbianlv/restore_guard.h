@@ -34,9 +34,9 @@ public:
     RestoreGuard(const RestoreGuard&) = delete;
     RestoreGuard& operator=(const RestoreGuard&) = delete;
 
-    // Starts the watchdog program (by default zorvick-watchdog next to this
-    // program's executable) with the measured mode and waits until it is
-    // ready. Returns false, after one line on stderr, when it cannot run; the
+    // Starts the watchdog program (by default the one DefaultProgram() finds
+    // from this program's executable) with the measured mode and waits until
+    // it is ready. Returns false, after one line on stderr, when it cannot run; the
     // guard then still restores on every path the program itself sees. Does
     // nothing when the measured mode is not a usable size.
     bool StartWatchdog(const std::string& program = WatchdogProcess::DefaultProgram());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "watchdog_process.h"
 
+#include "watchdog_location.h"
 #include "watchdog_protocol.h"
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -82,7 +84,7 @@ std::string WatchdogProcess::DefaultProgram()
     std::string self = n > 0 ? std::string(buffer.data(), static_cast<std::size_t>(n)) : std::string();
     const std::size_t slash = self.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : self.substr(0, slash);
-    return folder + "/zorvick-watchdog";
+    return (std::filesystem::path(folder) / kWatchdogFromGameFolder).lexically_normal().string();
 }
 
 bool WatchdogProcess::Start(const std::string& program, int width, int height)

@@ -30,7 +30,8 @@ public:
     bool Running() const { return connection_ >= 0; }
     pid_t Pid() const { return pid_; }
 
-    // The watchdog program next to the running program's executable.
+    // The watchdog program, found from the folder of the running program's
+    // executable (libexec/zorvick beside bin, in the build tree as installed).
     static std::string DefaultProgram();
 
 private:
