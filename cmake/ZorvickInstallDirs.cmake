@@ -25,3 +25,6 @@ if(NOT zorvick_watchdog_in_build_tree)
                       "would lie outside the build tree; choose CMAKE_INSTALL_BINDIR and "
                       "CMAKE_INSTALL_LIBEXECDIR closer together.")
 endif()
+
+# For the manual page.
+set(ZORVICK_WATCHDOG_FULL_PATH ${zorvick_watchdog_full_dir}/zorvick-watchdog)
