@@ -1,34 +1,59 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
-# Installs the Debian packages needed to build, run and test Zorvick.
-# Usage: scripts/install-deps.sh [run|test]   (default: test, which is a superset)
+# Installs the Debian packages that one or more of these sets need, whichever
+# are missing:
+#   build            compile the game
+#   run              what the game needs while it runs (fonts, link opener, Wayland)
+#   virtual-display  a virtual X server to run it on where there is no display
+#   package          build the Debian package
+#   test             all of the above, and the test tools
+# Usage: scripts/install-deps.sh SET...   (default: test)
+# As root it installs them; otherwise through sudo; without sudo it lists what
+# to install and fails.
 set -euo pipefail
-what=${1:-test}
+[ $# -gt 0 ] || set -- test
 
-build_pkgs=(cmake ninja-build g++ pkg-config
-            qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins
-            libx11-dev libxrandr-dev
-            fonts-noto-cjk fonts-noto-core fonts-roboto-unhinted)
-run_pkgs=(qt6-wayland xdotool xdg-utils xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xauth x11-apps imagemagick)
-test_pkgs=(mingw-w64 clang-format git weston fonts-dejavu-core
-           dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 procps)
+build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libx11-dev libxrandr-dev)
+run_pkgs=(fonts-noto-cjk fonts-roboto-unhinted xdg-utils qt6-wayland)
+virtual_display_pkgs=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xauth
+                      xdotool imagemagick)
+package_pkgs=(dpkg-dev file)
+test_pkgs=(fonts-noto-core fonts-dejavu-core x11-apps mingw-w64 clang-format git weston
+           dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 procps
+           lintian appstream desktop-file-utils)
 
-pkgs=("${build_pkgs[@]}")
-case "$what" in
-  run)  pkgs+=("${run_pkgs[@]}") ;;
-  test) pkgs+=("${run_pkgs[@]}" "${test_pkgs[@]}") ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
-esac
+pkgs=()
+for set in "$@"; do
+  case "$set" in
+    build) pkgs+=("${build_pkgs[@]}") ;;
+    run) pkgs+=("${run_pkgs[@]}") ;;
+    virtual-display) pkgs+=("${virtual_display_pkgs[@]}") ;;
+    package) pkgs+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
+    test) pkgs+=("${build_pkgs[@]}" "${run_pkgs[@]}" "${virtual_display_pkgs[@]}" "${package_pkgs[@]}"
+                 "${test_pkgs[@]}") ;;
+    *) echo "usage: $0 [build|run|virtual-display|package|test]..." >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+# Each package once, in the order first asked for.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Install them as root, then run this command again:" >&2
+    echo "  apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"

@@ -7,11 +7,17 @@
 # puts the display mode back) and the server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+have_display=false
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then have_display=true; fi
+
+# Only what building and running need; the virtual X server only without a display.
+sets=(build run)
+$have_display || sets+=(virtual-display)
+scripts/install-deps.sh "${sets[@]}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 cmake --build build -j "$(nproc)"
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+if $have_display; then
   exec build/startup/zorvick
 fi
 
