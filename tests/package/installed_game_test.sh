@@ -47,6 +47,12 @@ welcome_window=$(game_windows "$game_pid")
 wait_for 5 screen_is 1366x768 || fail "the screen is $(current), expected 1366x768"
 expect_maximized "$welcome_window" 1366x768
 ok "welcome window shown maximized; screen switched from $start_mode to 1366x768"
+# The desktop ties the window to its menu entry (name, icon) through its class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ -n "$wm_class" ] || fail "the menu entry names no StartupWMClass"
+xprop -id "$welcome_window" WM_CLASS | grep -q ", \"$wm_class\"\$" ||
+  fail "the window's class is $(xprop -id "$welcome_window" WM_CLASS), the menu entry expects $wm_class"
+ok "the window's class $wm_class matches the menu entry"
 
 for child in $(pgrep -P "$game_pid"); do
   [ "$(program_of "$child")" = zorvick-watchdog ] && watchdog_pid=$child
