@@ -5,7 +5,7 @@
 #   tests/package/check_package.sh build-package/zorvick_<version>_amd64.deb
 # - its name, control fields and dependencies (libraries, fonts, xdg-utils,
 #   Qt's Wayland plugin);
-# - exactly the files a installation needs, nothing from the tests;
+# - exactly the files an installation needs, nothing from the tests;
 # - lintian without errors (everything it says is printed);
 # - the desktop entry and the AppStream metainfo pass their validators, the
 #   icons have the sizes their folders say, and the changelog, metainfo and
@@ -54,8 +54,8 @@ ok "zorvick $version for amd64 in $(field Section); Depends has the Qt libraries
 expected_files=(
   usr/bin/zorvick
   usr/libexec/zorvick/zorvick-watchdog
-  usr/share/applications/$app_id.desktop
-  usr/share/metainfo/$app_id.metainfo.xml
+  "usr/share/applications/$app_id.desktop"
+  "usr/share/metainfo/$app_id.metainfo.xml"
   usr/share/doc/zorvick/changelog.gz
   usr/share/doc/zorvick/copyright
   usr/share/man/man6/zorvick.6.gz
