@@ -70,7 +70,7 @@ private:
     StampClock clock_;
     QTimer* timer1_;
     std::array<QLabel*, kLabelCount> labels_{};
-    ChallengeView shown_;  // what the controls show now
+    ChallengeView shown_; // what the controls show now
 };
 
 } // namespace zorvick

@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
 {
     zorvick::PrepareToolkitEnvironment();
     QApplication app(argc, argv);
+    // Ties the windows to the menu entry (its name and icon) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORVICK_APP_ID));
     // The program ends through its own paths only (Exit, the welcome
     // screen's close box, a termination signal), never because the last
     // visible window went away while one screen replaces another.
