@@ -125,6 +125,39 @@ const XRRModeInfo* FindModeInfo(const XRRScreenResources* res, RRMode id)
     return nullptr;
 }
 
+// The smallest X screen that holds `crtc` showing `mode` at its place and every
+// other lit CRTC as it is.
+ScreenSize ScreenSizeHolding(Display* display, XRRScreenResources* res, RRCrtc crtc, const XRRCrtcInfo& crtcInfo,
+                             const XRRModeInfo& mode)
+{
+    const bool sideways = (crtcInfo.rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0;
+    int width = crtcInfo.x + static_cast<int>(sideways ? mode.height : mode.width);
+    int height = crtcInfo.y + static_cast<int>(sideways ? mode.width : mode.height);
+    for (int i = 0; i < res->ncrtc; ++i) {
+        if (res->crtcs[i] == crtc)
+            continue;
+        CrtcPtr other(XRRGetCrtcInfo(display, res, res->crtcs[i]));
+        if (!other || other->mode == None || other->noutput == 0)
+            continue;
+        width = std::max(width, other->x + static_cast<int>(other->width));
+        height = std::max(height, other->y + static_cast<int>(other->height));
+    }
+    return {width, height};
+}
+
+// Whether the output the program works on shows a mode of width x height now.
+bool OutputShowsMode(Display* display, std::uint32_t width, std::uint32_t height)
+{
+    ChosenOutput chosen = ChooseOutput(display);
+    if (!chosen.info || chosen.info->crtc == None)
+        return false;
+    CrtcPtr crtc(XRRGetCrtcInfo(display, chosen.resources.get(), chosen.info->crtc));
+    if (!crtc || crtc->mode == None)
+        return false;
+    const XRRModeInfo* mode = FindModeInfo(chosen.resources.get(), crtc->mode);
+    return mode && mode->width == width && mode->height == height;
+}
+
 unsigned RefreshRate(const XRRModeInfo& mode)
 {
     double lines = mode.vTotal;
@@ -260,8 +293,9 @@ bool XRandrDisplay::ChangeMode(const ModeRecord& record)
     const ScreenSize rootSize = RootWindowSize(display_);
     const int curWidth = rootSize.width > 0 ? rootSize.width : oldWidth;
     const int curHeight = rootSize.height > 0 ? rootSize.height : oldHeight;
-    const int newWidth = static_cast<int>(target->width);
-    const int newHeight = static_cast<int>(target->height);
+    // The X screen after the change holds this CRTC in its new mode and every
+    // other output where it is: a second monitor is neither moved nor cut off.
+    const ScreenSize needed = ScreenSizeHolding(display_, res, crtc, *crtcInfo, *target);
 
     // Keep the screen's dots per inch; 96 when the server does not know its size.
     const int mmWidth = DisplayWidthMM(display_, screen);
@@ -272,11 +306,11 @@ bool XRandrDisplay::ChangeMode(const ModeRecord& record)
         return static_cast<int>(std::lround(pixels * 25.4 / 96.0));
     };
 
-    // Grow the screen so that both the old and the new mode fit, move the CRTC
-    // to the new mode, then shrink the screen to the new mode.
+    // Grow the screen so that both the old and the new arrangement fit, move
+    // the CRTC to the new mode, then shrink the screen to what it now shows.
     XGrabServer(display_);
-    const int growWidth = std::max(curWidth, newWidth);
-    const int growHeight = std::max(curHeight, newHeight);
+    const int growWidth = std::max(curWidth, needed.width);
+    const int growHeight = std::max(curHeight, needed.height);
     if (growWidth != curWidth || growHeight != curHeight) {
         XRRSetScreenSize(display_, root, growWidth, growHeight, millimetres(growWidth, oldWidth, mmWidth),
                          millimetres(growHeight, oldHeight, mmHeight));
@@ -285,15 +319,16 @@ bool XRandrDisplay::ChangeMode(const ModeRecord& record)
     const Status status = XRRSetCrtcConfig(display_, res, crtc, CurrentTime, crtcInfo->x, crtcInfo->y, target->id,
                                            crtcInfo->rotation, outputs, 1);
     const bool crtcSet = status == RRSetConfigSuccess;
-    const int finalWidth = crtcSet ? newWidth : curWidth;
-    const int finalHeight = crtcSet ? newHeight : curHeight;
+    const int finalWidth = crtcSet ? needed.width : curWidth;
+    const int finalHeight = crtcSet ? needed.height : curHeight;
     if (finalWidth != growWidth || finalHeight != growHeight) {
         XRRSetScreenSize(display_, root, finalWidth, finalHeight, millimetres(finalWidth, oldWidth, mmWidth),
                          millimetres(finalHeight, oldHeight, mmHeight));
     }
     XUngrabServer(display_);
-    const bool failed = trap.Failed();
-    return crtcSet && !failed;
+    // An X error on the way (a screen size the server would not take, say)
+    // is no answer: the mode was had when the output shows it now.
+    return OutputShowsMode(display_, record.dmPelsWidth, record.dmPelsHeight);
 }
 
 ScreenSize XRandrDisplay::CurrentScreenSize()

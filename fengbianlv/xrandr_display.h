@@ -15,9 +15,12 @@ namespace zorvick {
 // It works on one output: the primary one, or else the first connected one.
 // Its modes are that output's modes; a change picks the output's mode of the
 // requested width x height (the refresh rate is the server's preferred or
-// current one where there is a choice) and resizes the X screen to it, as
-// `xrandr -s` does. A size the output does not list is refused and nothing
-// changes. X errors are caught and turn into a refusal; they never end the
+// current one where there is a choice) and fits the X screen to what is shown
+// then, as `xrandr -s` does with one output; other outputs (a projector beside
+// the monitor) keep their modes and places, and the screen keeps room for
+// them. A change was had when the output shows the requested size afterwards,
+// whatever the server answered on the way. A size the output does not list is
+// refused and nothing changes. X errors are caught; they never end the
 // program.
 class XRandrDisplay : public DisplayBackend {
 public:
