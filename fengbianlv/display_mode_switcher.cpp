@@ -34,4 +34,16 @@ bool DisplayModeSwitcher::SetDisplayMode(float width, float height)
     return backend_.ChangeMode(DisplayModeRecord);
 }
 
+bool DisplayModeSwitcher::ListsMode(int width, int height)
+{
+    ModeRecord mode;
+    for (int index = 0; index <= kLastModeIndex && backend_.EnumerateMode(index, mode); ++index) {
+        if (static_cast<std::int64_t>(mode.dmPelsWidth) == width
+            && static_cast<std::int64_t>(mode.dmPelsHeight) == height) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace zorvick

@@ -38,6 +38,10 @@ public:
     // no platform call is made and false is returned.
     bool SetDisplayMode(float width, float height);
 
+    // Whether the display lists a mode of width x height (enumerated from
+    // number 0, as SetDisplayMode does). Leaves the record alone.
+    bool ListsMode(int width, int height);
+
     // The record as the last call left it (all zero before the first call).
     const ModeRecord& Record() const { return DisplayModeRecord; }
 

@@ -23,6 +23,7 @@ struct ExitOutcome {
 // the program, which is the caller's: the screen calls RunExit and then ends
 // the program at once (QCoreApplication::exit(0) or equivalent).
 //
+// When this run wrote the saved display-mode file `path` (savedFileIsOurs):
 //  1. Wide layout only: SetDisplayMode(1366, 768).
 //  2. Open the saved display-mode file `path`; read its first two fields.
 //  3. Their numeric values, as single-precision numbers, are the saved mode:
@@ -33,7 +34,11 @@ struct ExitOutcome {
 //     (guard.RestoreNow()). A saved mode that was applied pays the guard's
 //     restore (guard.MarkRestored()).
 //  4. Close the file; delete it.
-ExitOutcome RunExit(LayoutPair layout, DisplayModeSwitcher& display, RestoreGuard& guard,
+// When it did not (the file could not be written at start, so the display was
+// never switched), a file at `path` is an older run's and is neither read nor
+// deleted; the only change is guard.RestoreNow() when the screen is no longer
+// in the mode measured at start.
+ExitOutcome RunExit(LayoutPair layout, DisplayModeSwitcher& display, RestoreGuard& guard, bool savedFileIsOurs,
                     const std::string& path = kSavedModeFileName);
 
 } // namespace zorvick

@@ -17,7 +17,8 @@ inline constexpr const char* kSavedModeFileName = "fenbianlv.txt";
 // over `path`, so whatever is at `path` is replaced, never written through: a
 // symbolic link there is replaced by the file and the file it pointed to stays
 // untouched. Returns false, leaving `path` as it was and nothing behind, when
-// the file cannot be written (folder not writable, a directory at `path`...).
+// the file cannot be written (folder not writable, a directory at `path`...);
+// errno then tells why.
 bool WriteSavedModeFile(std::string_view widthText, std::string_view heightText,
                         const std::string& path = kSavedModeFileName);
 

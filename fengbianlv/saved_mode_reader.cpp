@@ -2,7 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "saved_mode_reader.h"
 
+#include "numeric_text.h"
+#include "whole_pixels.h"
+
 #include <cerrno>
+#include <cmath>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +18,20 @@ namespace {
 bool IsLineEnd(char c)
 {
     return c == '\r' || c == '\n';
+}
+
+// A double as a single-precision number; beyond float's range it becomes an
+// infinity (which no display accepts) instead of an undefined conversion.
+float ToSingle(double value)
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (std::isnan(value))
+        return std::numeric_limits<float>::quiet_NaN();
+    if (value > largest)
+        return std::numeric_limits<float>::infinity();
+    if (value < -largest)
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
 }
 
 } // namespace
@@ -95,6 +114,17 @@ void SavedModeReader::Close()
     fd_ = -1;
     content_.clear();
     pos_ = 0;
+}
+
+std::optional<ScreenSize> ReadSavedMode(SavedModeReader& file)
+{
+    const std::string SavedWidthText = file.ReadField();
+    const std::string SavedHeightText = file.ReadField();
+    const auto width = WholePixels(ToSingle(NumericValueOfText(SavedWidthText)));
+    const auto height = WholePixels(ToSingle(NumericValueOfText(SavedHeightText)));
+    if (!width || !height || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    return ScreenSize{*width, *height};
 }
 
 } // namespace zorvick

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
+#include "screen_size.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace zorvick {
@@ -34,5 +37,11 @@ private:
     std::string content_;
     std::size_t pos_ = 0;
 };
+
+// The display mode that an opened saved file holds, read as Exit reads it:
+// the numeric values of the next two fields (width, height), taken as
+// single-precision numbers and rounded to whole pixels. Nothing when that is
+// not a usable size (both above 0 and within the signed 32-bit range).
+std::optional<ScreenSize> ReadSavedMode(SavedModeReader& file);
 
 } // namespace zorvick

@@ -4,8 +4,6 @@
 
 #include "display_backend_factory.h"
 #include "exit_procedure.h"
-#include "numeric_text.h"
-#include "saved_mode_file.h"
 #include "ui_launcher.h"
 #include "welcome_screen.h"
 
@@ -34,12 +32,6 @@ ScreenSize ToolkitScreenSize()
     return {size.width(), size.height()};
 }
 
-int WholePixels(const std::string& text)
-{
-    const double value = NumericValueOfText(text);
-    return value > 0 && value < 1e9 ? static_cast<int>(value) : 0;
-}
-
 } // namespace
 
 Launcher::Launcher(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::LauncherDesign>())
@@ -61,10 +53,10 @@ std::optional<int> Launcher::FormLoad()
     std::string screenHeightText;
     display_->GetScreenSize(screenWidthText, screenHeightText);
 
-    const bool written = WriteSavedModeFile(screenWidthText, screenHeightText);
-    choice_ = ChooseLaunch(screenWidthText, screenHeightText, written);
+    record_ = RecordModeAtStart(*display_, screenWidthText, screenHeightText);
+    choice_ = ChooseLaunch(screenWidthText, screenHeightText, record_.FileIsOurs());
 
-    guard_ = std::make_unique<RestoreGuard>(*display_, WholePixels(screenWidthText), WholePixels(screenHeightText));
+    guard_ = std::make_unique<RestoreGuard>(*display_, record_.mode.width, record_.mode.height);
     if (choice_.switchDisplay) {
         guard_->StartWatchdog();
         display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight);
@@ -122,7 +114,7 @@ DesignFit Launcher::FitToScreen() const
 
 void Launcher::Exit()
 {
-    RunExit(choice_.layout, *display_, *guard_);
+    RunExit(choice_.layout, *display_, *guard_, record_.FileIsOurs());
     QCoreApplication::exit(0);
 }
 

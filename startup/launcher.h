@@ -9,6 +9,7 @@
 #include "numlock.h"
 #include "restore_guard.h"
 #include "single_copy.h"
+#include "start_record.h"
 #include "system_link_opener.h"
 #include "termination_signals.h"
 
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<NumLockHold> numLock_;
     TerminationSignals terminationSignals_;
     SystemLinkOpener links_;
+    StartRecord record_;
     LaunchChoice choice_;
     std::optional<int> signalExitCode_;
     std::unique_ptr<WelcomeScreen> welcome_;

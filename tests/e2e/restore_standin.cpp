@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     if (way == "crash")
         std::abort();
     if (way == "exit") {
-        zorvick::RunExit(zorvick::LayoutPair::Wide, switcher, guard);
+        zorvick::RunExit(zorvick::LayoutPair::Wide, switcher, guard, true);
         return 0;
     }
     return app.exec();

@@ -63,6 +63,8 @@ private slots:
     void restoresThenDeletes_data();
     void restoresThenDeletes();
     void displayThatRefusesEverythingStillDeletes();
+    void fileOfAnotherRunIsNeitherAppliedNorDeleted_data();
+    void fileOfAnotherRunIsNeitherAppliedNorDeleted();
 };
 
 void ExitProcedureTest::restoresThenDeletes_data()
@@ -142,7 +144,7 @@ void ExitProcedureTest::restoresThenDeletes()
     DisplayModeSwitcher switcher(display);
     RestoreGuard guard(switcher, measured.width(), measured.height());
 
-    const ExitOutcome outcome = RunExit(layout, switcher, guard, path.toStdString());
+    const ExitOutcome outcome = RunExit(layout, switcher, guard, true, path.toStdString());
 
     QCOMPARE(Sizes(display.ChangeCalls()), changes);
     QCOMPARE(outcome.restored, restored);
@@ -172,13 +174,73 @@ void ExitProcedureTest::displayThatRefusesEverythingStillDeletes()
     DisplayModeSwitcher switcher(display);
     RestoreGuard guard(switcher, 1920, 1080);
 
-    const ExitOutcome outcome = RunExit(LayoutPair::Wide, switcher, guard, path.toStdString());
+    const ExitOutcome outcome = RunExit(LayoutPair::Wide, switcher, guard, true, path.toStdString());
 
     QCOMPARE(outcome.restored, Restored::Nothing);
     QVERIFY(outcome.fileDeleted);
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(!guard.Restored()); // still owed: the guard tries again when it goes
     QCOMPARE(Sizes(display.ChangeCalls()), QString("1366x768 1920x1080 1920x1080"));
+}
+
+// A run that could not write its file never switched the display: an older
+// run's file at the name must not be applied (nor deleted, as it is not ours).
+void ExitProcedureTest::fileOfAnotherRunIsNeitherAppliedNorDeleted_data()
+{
+    QTest::addColumn<LayoutPair>("layout");
+    QTest::addColumn<QSize>("measured");
+    QTest::addColumn<QSize>("screenAtExit");
+    QTest::addColumn<QString>("file"); // content; "<missing>" for none
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<Restored>("restored");
+
+    const QSize hd(1920, 1080);
+    const QSize sxga(1280, 1024);
+    QTest::newRow("wide, stale 4:3 record: no change at all") << LayoutPair::Wide << hd << hd << "1024,768\r\n\r\n"
+                                                              << "" << Restored::Nothing;
+    QTest::newRow("4:3, stale record: no change at all") << LayoutPair::FourThree << sxga << sxga << "1920,1080\r\n\r\n"
+                                                         << "" << Restored::Nothing;
+    QTest::newRow("no file either") << LayoutPair::Wide << hd << hd << "<missing>"
+                                    << "" << Restored::Nothing;
+    QTest::newRow("the screen left the measured mode: only that is put back")
+        << LayoutPair::Wide << hd << QSize(1366, 768) << "1024,768\r\n\r\n"
+        << "1920x1080" << Restored::MeasuredMode;
+}
+
+void ExitProcedureTest::fileOfAnotherRunIsNeitherAppliedNorDeleted()
+{
+    QFETCH(LayoutPair, layout);
+    QFETCH(QSize, measured);
+    QFETCH(QSize, screenAtExit);
+    QFETCH(QString, file);
+    QFETCH(QString, changes);
+    QFETCH(Restored, restored);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("fenbianlv.txt");
+    if (file != "<missing>") {
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        saved.write(file.toLatin1());
+    }
+    MemoryDisplay display(DesktopModes(), {screenAtExit.width(), screenAtExit.height()});
+    DisplayModeSwitcher switcher(display);
+    RestoreGuard guard(switcher, measured.width(), measured.height());
+
+    const ExitOutcome outcome = RunExit(layout, switcher, guard, false, path.toStdString());
+
+    QCOMPARE(Sizes(display.ChangeCalls()), changes);
+    QCOMPARE(outcome.restored, restored);
+    QCOMPARE(display.Current(), (ScreenSize{measured.width(), measured.height()}));
+    QVERIFY(!outcome.fileDeleted);
+    QVERIFY(guard.Restored()); // nothing is owed when the guard goes
+    if (file == "<missing>") {
+        QVERIFY(!QFileInfo::exists(path));
+    } else {
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(saved.readAll()), file);
+    }
 }
 
 QTEST_GUILESS_MAIN(ExitProcedureTest)

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,15 +139,18 @@ void SavedModeFileTest::replacesASymbolicLinkWithoutTouchingItsTarget()
 void SavedModeFileTest::reportsFailureWhenItCannotWrite_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("folder does not exist") << "missing/fenbianlv.txt";
-    QTest::newRow("a directory at the name") << "fenbianlv.txt";
-    QTest::newRow("folder not writable") << "locked/fenbianlv.txt";
-    QTest::newRow("a folder even root cannot write") << "/proc/fenbianlv.txt";
+    // errno afterwards, for the message that names the folder (0: any but 0)
+    QTest::addColumn<int>("error");
+    QTest::newRow("folder does not exist") << "missing/fenbianlv.txt" << ENOENT;
+    QTest::newRow("a directory at the name") << "fenbianlv.txt" << EISDIR;
+    QTest::newRow("folder not writable") << "locked/fenbianlv.txt" << EACCES;
+    QTest::newRow("a folder even root cannot write") << "/proc/fenbianlv.txt" << 0;
 }
 
 void SavedModeFileTest::reportsFailureWhenItCannotWrite()
 {
     QFETCH(QString, where);
+    QFETCH(int, error);
     QString path = where.startsWith('/') ? where : Path(where);
     if (where == "fenbianlv.txt") {
         QVERIFY(QDir().mkpath(Path("fenbianlv.txt/inside")));
@@ -159,12 +163,17 @@ void SavedModeFileTest::reportsFailureWhenItCannotWrite()
     }
     const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
+    errno = 0;
     const bool written = WriteSavedModeFile("1920", "1080", path.toStdString());
+    const int errorAfter = errno;
 
     if (where.startsWith("locked/")) {
         QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QVERIFY(!written);
+    if (error != 0)
+        QCOMPARE(errorAfter, error);
+    QVERIFY(errorAfter != 0);
     QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     if (where == "fenbianlv.txt")
         QVERIFY(QFileInfo(path).isDir());

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+#include "start_record.h"
+
+#include "game_modes.h"
+#include "numeric_text.h"
+#include "saved_mode_reader.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+namespace zorvick {
+namespace {
+
+int MeasuredPixels(const std::string& text)
+{
+    const double value = NumericValueOfText(text);
+    return value > 0 && value < INT_MAX ? static_cast<int>(value) : 0;
+}
+
+std::string NameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The folder the file `path` goes into, as a person can find it.
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos)
+        return slash == 0 ? "/" : path.substr(0, slash);
+    std::vector<char> buffer(PATH_MAX + 1, '\0');
+    if (::getcwd(buffer.data(), buffer.size()) != nullptr)
+        return buffer.data();
+    return "the current folder";
+}
+
+// The earlier run's record at `path` when it is worth keeping over `measured`.
+std::optional<ScreenSize> EarlierRecordToKeep(DisplayModeSwitcher& display, ScreenSize measured,
+                                              const std::string& path)
+{
+    if (!IsGameMode(measured))
+        return std::nullopt;
+    SavedModeReader file;
+    if (file.Open(path) != SavedModeReader::OpenResult::Opened)
+        return std::nullopt;
+    const std::optional<ScreenSize> earlier = ReadSavedMode(file);
+    if (!earlier || *earlier == measured || !display.ListsMode(earlier->width, earlier->height))
+        return std::nullopt;
+    return earlier;
+}
+
+} // namespace
+
+StartRecord RecordModeAtStart(DisplayModeSwitcher& display, const std::string& widthText, const std::string& heightText,
+                              const std::string& path)
+{
+    const ScreenSize measured{MeasuredPixels(widthText), MeasuredPixels(heightText)};
+    const std::optional<ScreenSize> earlier = EarlierRecordToKeep(display, measured, path);
+    const bool written = earlier
+                             ? WriteSavedModeFile(std::to_string(earlier->width), std::to_string(earlier->height), path)
+                             : WriteSavedModeFile(widthText, heightText, path);
+    if (!written) {
+        const int error = errno;
+        std::fprintf(stderr, "zorvick: cannot write %s in %s (%s); the display mode is not changed\n",
+                     NameOf(path).c_str(), FolderOf(path).c_str(), std::strerror(error));
+        return {StartRecord::Kind::NotWritten, measured};
+    }
+    if (earlier) {
+        std::fprintf(stderr,
+                     "zorvick: the screen is in the game's mode %dx%d, left so by a run that did not end; "
+                     "keeping %dx%d from %s as the mode to put back\n",
+                     measured.width, measured.height, earlier->width, earlier->height, NameOf(path).c_str());
+        return {StartRecord::Kind::KeptEarlier, *earlier};
+    }
+    return {StartRecord::Kind::Written, measured};
+}
+
+} // namespace zorvick
