@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "restore_guard.h"
 
+#include <cstdio>
+
 namespace zorvick {
 
 RestoreGuard::RestoreGuard(DisplayModeSwitcher& display, int measuredWidth, int measuredHeight)
@@ -37,6 +39,18 @@ void RestoreGuard::MarkRestored()
 {
     restored_ = true;
     watchdog_.Release();
+}
+
+bool RestoreGuard::ReplaceLostWatchdog()
+{
+    if (restored_ || !watchdog_.Lost())
+        return false;
+    const pid_t lost = watchdog_.Pid();
+    if (!watchdog_.Replace())
+        return false; // Start said why
+    std::fprintf(stderr, "zorvick: the display watchdog %d was killed; watchdog %d took its place\n",
+                 static_cast<int>(lost), static_cast<int>(watchdog_.Pid()));
+    return true;
 }
 
 } // namespace zorvick

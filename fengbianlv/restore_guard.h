@@ -5,7 +5,9 @@
 #include "display_mode_switcher.h"
 #include "watchdog_process.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace zorvick {
 
@@ -49,6 +51,18 @@ public:
     // The display is back (the caller restored it): lets the watchdog go and
     // waits briefly for it to exit, so that no process is left behind.
     void MarkRestored();
+
+    // While the restore is owed and a watchdog was started: when that
+    // watchdog has gone (killed with SIGKILL), starts another at once with
+    // the same mode, after one line on stderr. Returns whether it did. Call
+    // it when the watchdog's connection (Watchdog().Connection()) turns
+    // readable; see WatchdogKeeper.
+    bool ReplaceLostWatchdog();
+    // Told of every change of the watchdog's connection (see WatchdogProcess).
+    void SetWatchdogListener(std::function<void(int)> listener)
+    {
+        watchdog_.SetConnectionListener(std::move(listener));
+    }
 
     bool Restored() const { return restored_; }
     int MeasuredWidth() const { return measuredWidth_; }

@@ -28,11 +28,15 @@ bool ParsePixels(std::string_view text, int& value)
 int main(int argc, char** argv)
 {
     // A session of our own: the terminal's Ctrl-C and hang-up are not ours.
+    // And no signal that can be caught ends the watchdog before its work is
+    // done (SIGTERM from a `pkill zorvick`, a session's hang-up, ...): only
+    // SIGKILL can, and then the game starts another watchdog. A real fault
+    // still ends it, as the kernel does not let a fault be ignored.
     ::setsid();
-    std::signal(SIGINT, SIG_IGN);
-    std::signal(SIGHUP, SIG_IGN);
-    std::signal(SIGQUIT, SIG_IGN);
-    std::signal(SIGPIPE, SIG_IGN);
+    for (int signo = 1; signo < NSIG; ++signo) {
+        if (signo != SIGKILL && signo != SIGSTOP && signo != SIGCHLD && signo != SIGCONT)
+            std::signal(signo, SIG_IGN); // numbers the C library keeps for itself refuse, quietly
+    }
 
     int width = 0;
     int height = 0;

@@ -148,6 +148,11 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height)
     }
     connection_ = ends[0];
     pid_ = pid;
+    program_ = program;
+    width_ = width;
+    height_ = height;
+    if (listener_)
+        listener_(connection_);
     return true;
 }
 
@@ -158,9 +163,42 @@ void WatchdogProcess::Release()
     const char restored = watchdog_protocol::kRestored;
     while (::send(connection_, &restored, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
     }
+    CloseConnection();
+    ReapWithin(pid_, kExitWait);
+}
+
+bool WatchdogProcess::Lost() const
+{
+    if (connection_ < 0)
+        return false;
+    char byte = 0;
+    ssize_t n = -1;
+    do {
+        n = ::recv(connection_, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    } while (n < 0 && errno == EINTR);
+    // The watchdog sends nothing after it is ready: end of stream, or an
+    // error such as a reset connection, means it is gone.
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+bool WatchdogProcess::Replace()
+{
+    if (program_.empty())
+        return false;
+    if (connection_ >= 0) {
+        CloseConnection();
+        // Gone already, or about to be: only its exit status is left to take.
+        ReapWithin(pid_, kExitWait);
+    }
+    return Start(program_, width_, height_);
+}
+
+void WatchdogProcess::CloseConnection()
+{
+    if (listener_)
+        listener_(-1);
     ::close(connection_);
     connection_ = -1;
-    ReapWithin(pid_, kExitWait);
 }
 
 } // namespace zorvick

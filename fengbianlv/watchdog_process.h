@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 
@@ -30,13 +31,34 @@ public:
     bool Running() const { return connection_ >= 0; }
     pid_t Pid() const { return pid_; }
 
+    // Whether the watchdog has gone although it was not released: its end of
+    // the connection is closed (only SIGKILL ends it before its work is done).
+    // Does not wait.
+    bool Lost() const;
+    // Starts a new watchdog like the last one, after reaping a lost one.
+    // Returns whether the new one runs and is ready.
+    bool Replace();
+
+    // The connection to the watchdog, -1 when none; and a function told of
+    // every change of it: the new connection after a start, -1 just before
+    // the connection is closed. The program's event loop watches it with
+    // this, to notice a lost watchdog at once.
+    int Connection() const { return connection_; }
+    void SetConnectionListener(std::function<void(int)> listener) { listener_ = std::move(listener); }
+
     // The watchdog program, found from the folder of the running program's
     // executable (libexec/zorvick beside bin, in the build tree as installed).
     static std::string DefaultProgram();
 
 private:
+    void CloseConnection();
+
     int connection_ = -1;
     pid_t pid_ = -1;
+    std::string program_;
+    int width_ = 0;
+    int height_ = 0;
+    std::function<void(int)> listener_;
 };
 
 } // namespace zorvick

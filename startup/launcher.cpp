@@ -58,7 +58,8 @@ std::optional<int> Launcher::FormLoad()
 
     guard_ = std::make_unique<RestoreGuard>(*display_, record_.mode.width, record_.mode.height);
     if (choice_.switchDisplay) {
-        guard_->StartWatchdog();
+        if (guard_->StartWatchdog())
+            watchdogKeeper_ = std::make_unique<WatchdogKeeper>(*guard_);
         display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight);
         // Whatever the display did (switched, refused, or cannot switch at
         // all), the welcome screen opens in the size it has now.

@@ -12,6 +12,7 @@
 #include "start_record.h"
 #include "system_link_opener.h"
 #include "termination_signals.h"
+#include "watchdog_keeper.h"
 
 #include <QWidget>
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<DisplayBackend> backend_;
     std::unique_ptr<DisplayModeSwitcher> display_;
     std::unique_ptr<RestoreGuard> guard_;
+    std::unique_ptr<WatchdogKeeper> watchdogKeeper_; // goes before the guard
     std::unique_ptr<NumLockHold> numLock_;
     TerminationSignals terminationSignals_;
     SystemLinkOpener links_;

@@ -16,6 +16,7 @@
 #include "restore_guard.h"
 #include "saved_mode_file.h"
 #include "termination_signals.h"
+#include "watchdog_keeper.h"
 
 #include <QCoreApplication>
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     });
     if (!guard.StartWatchdog(watchdogProgram))
         return 5;
+    zorvick::WatchdogKeeper watchdogKeeper(guard);
     std::printf("watchdog %d\n", static_cast<int>(guard.Watchdog().Pid()));
     std::fflush(stdout);
 

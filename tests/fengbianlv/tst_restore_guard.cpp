@@ -44,6 +44,27 @@ bool ProcessGone(pid_t pid)
     return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
+// The state letter of a process in /proc: R, S, T (stopped), Z (ended, not reaped)...
+QByteArray ProcessState(pid_t pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return "gone";
+    const QByteArray text = stat.readAll();
+    const qsizetype afterName = text.lastIndexOf(')');
+    return afterName < 0 ? QByteArray("?") : text.mid(afterName + 2, 1);
+}
+
+QStringList CommandLine(pid_t pid)
+{
+    QFile file(QString("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList words = QString::fromLocal8Bit(file.readAll()).split(QChar(0));
+    words.removeAll(QString());
+    return words;
+}
+
 } // namespace
 
 class RestoreGuardTest : public QObject {
@@ -57,6 +78,9 @@ private slots:
     void watchdogProcessRunsInItsOwnSessionAndLeavesNothingBehind();
     void watchdogProcessRestoresWhenItsProgramVanishes();
     void missingWatchdogProgramIsReported();
+    void watchdogOutlivesEveryCatchableSignal_data();
+    void watchdogOutlivesEveryCatchableSignal();
+    void killedWatchdogIsReplacedWithTheSameMode();
 };
 
 void RestoreGuardTest::guardPaysWhatIsOwedWhenItGoes_data()
@@ -201,6 +225,64 @@ void RestoreGuardTest::missingWatchdogProgramIsReported()
     QVERIFY(!guard.Watchdog().Running());
     RestoreGuard unusable(switcher, 0, 0);
     QVERIFY(!unusable.StartWatchdog(ZORVICK_WATCHDOG));
+}
+
+void RestoreGuardTest::watchdogOutlivesEveryCatchableSignal_data()
+{
+    QTest::addColumn<int>("signo");
+    for (int signo : {SIGTERM, SIGINT,  SIGHUP,  SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2,  SIGALRM, SIGVTALRM,
+                      SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,   SIGPWR,  SIGSYS,  SIGSEGV,  SIGBUS,  SIGFPE,
+                      SIGILL,  SIGTRAP, SIGABRT, SIGTSTP, SIGTTIN, SIGTTOU, SIGRTMIN, SIGRTMAX}) {
+        QTest::newRow(qPrintable(QString("%1 (%2)").arg(sigabbrev_np(signo) ? sigabbrev_np(signo) : "RT").arg(signo)))
+            << signo;
+    }
+}
+
+void RestoreGuardTest::watchdogOutlivesEveryCatchableSignal()
+{
+    QFETCH(int, signo);
+    WatchdogProcess watchdog;
+    QVERIFY(watchdog.Start(ZORVICK_WATCHDOG, 1920, 1080));
+    const pid_t pid = watchdog.Pid();
+
+    QCOMPARE(::kill(pid, signo), 0);
+    QTest::qWait(100);
+
+    QVERIFY2(!watchdog.Lost(), "the watchdog ended");
+    const QByteArray state = ProcessState(pid);
+    QVERIFY2(state == "S" || state == "R", state.constData()); // neither ended nor stopped
+    watchdog.Release();
+    QVERIFY(ProcessGone(pid)); // it still ends when released
+}
+
+void RestoreGuardTest::killedWatchdogIsReplacedWithTheSameMode()
+{
+    MemoryDisplay display(DesktopModes(), {1366, 768});
+    DisplayModeSwitcher switcher(display);
+    RestoreGuard guard(switcher, 1920, 1080);
+    QVERIFY(guard.StartWatchdog(ZORVICK_WATCHDOG));
+    const pid_t first = guard.Watchdog().Pid();
+    QVERIFY(!guard.ReplaceLostWatchdog()); // it is there: nothing to do
+    QCOMPARE(guard.Watchdog().Pid(), first);
+
+    QCOMPARE(::kill(first, SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(guard.Watchdog().Lost(), 5000);
+    QVERIFY(guard.ReplaceLostWatchdog());
+
+    const pid_t second = guard.Watchdog().Pid();
+    QVERIFY(second != first);
+    QVERIFY(ProcessGone(first)); // reaped, not left a zombie
+    const QByteArray state = ProcessState(second);
+    QVERIFY2(state == "S" || state == "R", state.constData());
+    QCOMPARE(::getsid(second), second);
+    QCOMPARE(CommandLine(second).mid(1), (QStringList{"1920", "1080"}));
+    QVERIFY(!guard.Watchdog().Lost());
+
+    guard.MarkRestored();
+    QVERIFY(ProcessGone(second));
+    QVERIFY(!guard.ReplaceLostWatchdog()); // released: nothing is owed, none is started
+    QVERIFY(!guard.Watchdog().Running());
+    QVERIFY(display.ChangeCalls().empty());
 }
 
 QTEST_GUILESS_MAIN(RestoreGuardTest)
