@@ -3,11 +3,9 @@
 #include "display_mode_switcher.h"
 #include "memory_display.h"
 #include "start_record.h"
+#include "../stderr_capture.h"
 
 #include <QtTest>
-
-#include <cstdio>
-#include <unistd.h>
 
 using namespace zorvick;
 using Kind = StartRecord::Kind;
@@ -20,43 +18,6 @@ std::vector<MemoryDisplay::Mode> DesktopModes()
 {
     return {{1920, 1080}, {1366, 768}, {1280, 1024}, {1024, 768}, {1280, 720}};
 }
-
-// What the code under test writes on standard error while it exists.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        file_ = std::tmpfile();
-        ::dup2(::fileno(file_), STDERR_FILENO);
-    }
-    ~StderrCapture() { Text(); }
-    StderrCapture(const StderrCapture&) = delete;
-    StderrCapture& operator=(const StderrCapture&) = delete;
-
-    // Ends the capture and gives what was written.
-    QString Text()
-    {
-        if (saved_ >= 0) {
-            std::fflush(stderr);
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
-            saved_ = -1;
-            std::rewind(file_);
-            char buffer[4096];
-            const std::size_t n = std::fread(buffer, 1, sizeof buffer, file_);
-            text_ = QString::fromUtf8(buffer, static_cast<qsizetype>(n));
-            std::fclose(file_);
-        }
-        return text_;
-    }
-
-private:
-    int saved_ = -1;
-    std::FILE* file_ = nullptr;
-    QString text_;
-};
 
 QByteArray ReadAll(const QString& path)
 {

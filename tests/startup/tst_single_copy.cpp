@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "single_copy.h"
+#include "../stderr_capture.h"
 
 #include <QtTest>
 
@@ -15,6 +16,10 @@ private slots:
     void lockOfADeadCopyIsTakenOver();
     void lockGoesWithTheCopyThatHeldIt();
     void defaultLockLivesInTheRuntimeFolder();
+    void unusableLockFolderDoesNotStopTheGame_data();
+    void unusableLockFolderDoesNotStopTheGame();
+    void fileWithoutACopysDetailsIsTakenOver_data();
+    void fileWithoutACopysDetailsIsTakenOver();
 
 private:
     // Starts the helper on `lockPath` and returns what it said.
@@ -91,6 +96,65 @@ void SingleCopyTest::defaultLockLivesInTheRuntimeFolder()
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QCOMPARE(QFileInfo(SingleCopy::DefaultLockFilePath()).absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());
+}
+
+void SingleCopyTest::unusableLockFolderDoesNotStopTheGame_data()
+{
+    QTest::addColumn<QString>("lockPath"); // under the test's folder
+    QTest::newRow("the folder does not exist") << "missing/zorvick.lock";
+    QTest::newRow("the folder is a file") << "plain/zorvick.lock";
+    QTest::newRow("a directory at the lock's name") << "zorvick.lock";
+}
+
+void SingleCopyTest::unusableLockFolderDoesNotStopTheGame()
+{
+    QFETCH(QString, lockPath);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(lockPath);
+    QFile plain(dir.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QVERIFY(QDir().mkpath(dir.filePath("zorvick.lock/inside")));
+
+    SingleCopy copy(path);
+    StderrCapture stderrText;
+    QVERIFY(copy.IsFirstCopy());
+    QVERIFY(copy.IsFirstCopy()); // asked again: the same answer, said once
+    const QString said = stderrText.Text();
+
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.startsWith("zorvick: ") && said.contains(path), qPrintable(said));
+    QVERIFY(QFileInfo(dir.filePath("zorvick.lock/inside")).isDir()); // nothing of it removed
+}
+
+void SingleCopyTest::fileWithoutACopysDetailsIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a lock") << QByteArray("left here by someone\n");
+}
+
+void SingleCopyTest::fileWithoutACopysDetailsIsTakenOver()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString lockPath = dir.filePath("zorvick.lock");
+    QFile junk(lockPath);
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(content);
+    junk.close();
+
+    StderrCapture stderrText;
+    SingleCopy first(lockPath);
+    QVERIFY(first.IsFirstCopy());
+    QCOMPARE(stderrText.Text(), QString()); // a lock as usual: nothing to say
+
+    // It holds a real lock now: another copy is still ended.
+    QProcess second;
+    QCOMPARE(StartHolder(second, lockPath), QString("refused"));
+    QVERIFY(second.waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(SingleCopyTest)
