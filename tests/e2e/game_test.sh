@@ -14,6 +14,21 @@
 #   signal-at-start    SIGTERM at moments of the start-up: the game ends and
 #                      the display comes back
 #   kill9              kill -9: the watchdog brings the display back
+#   watchdog-term      SIGTERM to the watchdog does not end it; the game
+#                      killed next still gets the display back
+#   watchdog-kill9     the watchdog killed: the game starts another at once,
+#                      which brings the display back after the game is killed
+#   double-kill9       game and watchdog killed together leave the game's mode;
+#                      the next run keeps the earlier record and its Exit
+#                      brings the desktop's mode back
+#   read-only-folder   a read-only working folder with an older run's file:
+#                      no switch, one line naming the folder, and Exit leaves
+#                      display and file alone
+#   lock-unusable      a directory at the single-copy lock's name: one line,
+#                      and the game runs as usual
+#   two-outputs        a second monitor beside the primary: only the primary
+#                      switches, back after Exit and after kill -9, and
+#                      nothing says "refused"
 #   play MODE          one whole game: name, Enter, Start, 1 2 3, a letter,
 #                      the verdict and best score, Back, Exit
 set -uo pipefail
@@ -140,7 +155,7 @@ case "$case_name" in
     # Whenever the signal comes (before the switch, while the display
     # settles, as the welcome screen opens) the game ends with the display back.
     for delay in 0.05 0.15 0.3 0.6; do
-      QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >game.out 2>game.err &
+      QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$(game_out)" 2>"$(game_err)" &
       game_pid=$!
       sleep "$delay"
       kill -TERM "$game_pid"
@@ -159,6 +174,126 @@ case "$case_name" in
     expect_saved_file "$start_size\r\n\r\n"
     expect_watchdog_gone 5
     ok "after kill -9 the watchdog put $start_mode back"
+    ;;
+
+  watchdog-term)
+    start_and_check
+    kill -TERM "$watchdog_pid"
+    sleep 0.5
+    alive "$watchdog_pid" || fail "the watchdog ended on SIGTERM"
+    first=$watchdog_pid
+    find_watchdog "$first" && fail "the game replaced a watchdog that still runs"
+    [ "$watchdog_pid" = "$first" ] || fail "the game's watchdog is now '$watchdog_pid'"
+    ok "the watchdog outlived SIGTERM"
+    kill -KILL "$game_pid"
+    expect_game_ends 5 137
+    wait_for 5 screen_is "$start_mode" || fail "after SIGTERM to the watchdog and kill -9 to the game: $(current)"
+    expect_watchdog_gone 5
+    ok "the watchdog put $start_mode back"
+    ;;
+
+  watchdog-kill9)
+    start_and_check
+    first=$watchdog_pid
+    kill -KILL "$first"
+    wait_for 5 find_watchdog "$first" || { show_game_output; fail "no new watchdog after kill -9 of $first"; }
+    wait_for 2 gone "$first" || fail "the killed watchdog $first was not reaped"
+    expect_said_once "watchdog $first was killed; watchdog $watchdog_pid took its place"
+    screen_is "$game_mode" || fail "the screen changed to $(current) while the game runs"
+    ok "watchdog $watchdog_pid took the place of $first"
+    kill -KILL "$game_pid"
+    expect_game_ends 5 137
+    wait_for 5 screen_is "$start_mode" || fail "after kill -9 the screen is $(current)"
+    expect_watchdog_gone 5
+    ok "the new watchdog put $start_mode back"
+    ;;
+
+  double-kill9)
+    start_and_check
+    # Stopped first, the game cannot start another watchdog before its end.
+    kill -STOP "$game_pid"
+    kill -KILL "$watchdog_pid"
+    kill -KILL "$game_pid"
+    expect_game_ends 5 137
+    wait_for 5 gone "$watchdog_pid" || fail "the watchdog outlived kill -9"
+    watchdog_pid=
+    sleep 0.5
+    screen_is "$game_mode" || fail "with game and watchdog killed the screen is $(current), expected $game_mode"
+    expect_saved_file "$start_size\r\n\r\n"
+    ok "game and watchdog killed: the screen is left in $game_mode"
+    # The next run finds the screen in the game's mode: the earlier record
+    # stays, so that Exit puts the desktop's mode back.
+    start_and_check
+    expect_said_once "keeping $start_mode from fenbianlv.txt"
+    exit_through_keyboard
+    expect_clean_exit "$start_mode"
+    ;;
+
+  read-only-folder)
+    # A mount of our own: it goes with the test, however the test ends.
+    if [ -z "${ZORVICK_E2E_PRIVATE_MOUNTS:-}" ]; then
+      ZORVICK_E2E_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private -- "$0" "$@"
+    fi
+    mkdir ro
+    mount -t tmpfs -o size=64k,mode=0755 zorvick-e2e ro || fail "cannot mount a folder of our own (root needed)"
+    printf '1024,768\r\n\r\n' >ro/fenbianlv.txt
+    touch -d '2001-02-03 04:05:06' ro/fenbianlv.txt
+    mount -o remount,ro ro || fail "cannot make the folder read-only"
+    game_logs=$PWD
+    cd ro || fail "no folder"
+    before=$(stat -c '%s %Y' fenbianlv.txt; hex_of_file fenbianlv.txt)
+    start_game
+    welcome_window=$(game_windows "$game_pid")
+    expect_keyboard_in "$welcome_window"
+    screen_is "$start_mode" || fail "in a read-only folder the screen switched to $(current)"
+    [ -z "$watchdog_pid" ] || fail "a watchdog runs although nothing was switched"
+    expect_said_once "^zorvick: cannot write fenbianlv.txt in $PWD "
+    ok "no switch, and one line naming $PWD"
+    exit_through_keyboard
+    expect_game_ends 5 0
+    sleep 0.5
+    screen_is "$start_mode" || fail "Exit changed the screen to $(current)"
+    [ "$(stat -c '%s %Y' fenbianlv.txt; hex_of_file fenbianlv.txt)" = "$before" ] ||
+      fail "Exit touched the older run's fenbianlv.txt"
+    [ -z "$(marked_pids "$ZORVICK_E2E_RUN")" ] || fail "left running: $(marked_pids "$ZORVICK_E2E_RUN")"
+    ok "after Exit: screen $start_mode, the older file untouched"
+    ;;
+
+  lock-unusable)
+    mkdir -p "$XDG_RUNTIME_DIR/zorvick.lock/not-a-lock"
+    start_and_check
+    expect_said_once "^zorvick: cannot use the single-copy lock $XDG_RUNTIME_DIR/zorvick.lock "
+    exit_through_keyboard
+    expect_clean_exit "$start_mode"
+    ;;
+
+  two-outputs)
+    xrandr --addmode DUMMY1 1024x768 && xrandr --output DUMMY1 --mode 1024x768 --right-of DUMMY0 ||
+      fail "cannot switch on the second output"
+    second=$(output_place DUMMY1)
+    [ "$second" = 1024x768+1920+0 ] || fail "the second output is at '$second'"
+    primary_is 1920x1080 || fail "the primary output shows $(primary_mode)"
+    for ending in exit kill9; do
+      start_game
+      wait_for 5 primary_is 1366x768 || fail "the primary output shows $(primary_mode), expected 1366x768"
+      [ "$(output_place DUMMY1)" = "$second" ] || fail "the second output changed to $(output_place DUMMY1)"
+      expect_saved_file '1920,1080\r\n\r\n'
+      alive "${watchdog_pid:-0}" || fail "no watchdog runs beside the game"
+      ok "primary switched to 1366x768, second output untouched"
+      if [ "$ending" = exit ]; then
+        expect_keyboard_in "$(game_windows "$game_pid")"
+        exit_through_keyboard
+        expect_game_ends 5 0
+      else
+        kill -KILL "$game_pid"
+        expect_game_ends 5 137
+      fi
+      wait_for 5 primary_is 1920x1080 || fail "after $ending the primary output shows $(primary_mode)"
+      expect_watchdog_gone 5
+      [ "$(output_place DUMMY1)" = "$second" ] || fail "after $ending the second output is $(output_place DUMMY1)"
+      [ -z "$(game_said refused)" ] || { show_game_output; fail "after $ending: a 'refused' line"; }
+      ok "after $ending: primary back at 1920x1080, second untouched, nothing refused"
+    done
     ;;
 
   play)

@@ -13,6 +13,10 @@ ok() { echo "ok: $*"; }
 
 current() { xrandr --query | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }
 screen_is() { [ "$(current)" = "$1" ]; }
+# Mode and place of output $1 ("1024x768+1920+0"); the primary output's mode.
+output_place() { xrandr --query | sed -n "s/^$1 connected \(primary \)\{0,1\}\([0-9]*x[0-9]*+[0-9]*+[0-9]*\).*/\2/p"; }
+primary_mode() { xrandr --query | sed -n 's/^[^ ]* connected primary \([0-9]*x[0-9]*\)+.*/\1/p'; }
+primary_is() { [ "$(primary_mode)" = "$1" ]; }
 
 # Running, and not a zombie waiting for a parent that no longer reaps.
 alive() {
@@ -100,10 +104,15 @@ stop_game() {
   watchdog_pid=
 }
 
+# The game's standard output and error: game.out and game.err in the folder
+# $game_logs, by default the current folder (set it where that is read-only).
+game_out() { echo "${game_logs:-.}/game.out"; }
+game_err() { echo "${game_logs:-.}/game.err"; }
+
 show_game_output() {
   local f
-  for f in game.out game.err; do
-    [ -s "$f" ] && { echo "--- $f"; cat "$f"; } >&2
+  for f in "$(game_out)" "$(game_err)"; do
+    [ -s "$f" ] && { echo "--- $(basename "$f")"; cat "$f"; } >&2
   done
   return 0
 }
@@ -111,14 +120,29 @@ show_game_output() {
 # Starts the game in the current folder; fails unless its welcome window is
 # mapped within 15 s. Sets game_pid and watchdog_pid.
 start_game() {
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >game.out 2>game.err &
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$(game_out)" 2>"$(game_err)" &
   game_pid=$!
   wait_for 15 windows_of_game_are 1 || { show_game_output; fail "no welcome window within 15 s"; }
+  find_watchdog
+}
+
+# Sets watchdog_pid to the game's running watchdog (empty when none); true
+# when there is one other than $1.
+find_watchdog() {
   local child
   watchdog_pid=
   for child in $(pgrep -P "$game_pid"); do
-    [ "$(program_of "$child")" = zorvick-watchdog ] && watchdog_pid=$child
+    [ "$(program_of "$child")" = zorvick-watchdog ] && alive "$child" && watchdog_pid=$child
   done
+  [ -n "$watchdog_pid" ] && [ "$watchdog_pid" != "${1:-}" ]
+}
+
+# The lines of the game's standard error that match the regular expression $1.
+game_said() { grep -E -- "$1" "$(game_err)"; }
+expect_said_once() {  # expect_said_once REGEX
+  local n
+  n=$(game_said "$1" | wc -l)
+  [ "$n" = 1 ] || { show_game_output; fail "the game said '$1' $n times, expected once"; }
 }
 
 # Visible top-level windows titled "Zorvick" (of the game when $1 is given).
