@@ -11,6 +11,8 @@ std::optional<std::int32_t> WholePixels(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
+    // Not nearbyint: that follows the floating-point unit's rounding mode, and the
+    // result must not depend on what a library may have set it to.
     const double below = std::floor(value);
     const double fraction = value - below;
     double rounded = below;

@@ -4,6 +4,7 @@
 
 #include "display_backend_factory.h"
 #include "exit_procedure.h"
+#include "saved_mode_file.h"
 #include "ui_launcher.h"
 #include "welcome_screen.h"
 
@@ -15,13 +16,11 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace zorvick {
 
 namespace {
-
-// How long the launcher lets the toolkit catch up with a display change.
-constexpr int kScreenSettleMs = 3000;
 
 ScreenSize ToolkitScreenSize()
 {
@@ -34,7 +33,19 @@ ScreenSize ToolkitScreenSize()
 
 } // namespace
 
-Launcher::Launcher(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::LauncherDesign>())
+LauncherSetup LauncherSetup::Real()
+{
+    LauncherSetup setup;
+    setup.makeDisplay = [] { return CreateDisplayBackend(ToolkitScreenSize()); };
+    setup.lockFilePath = SingleCopy::DefaultLockFilePath();
+    setup.savedFilePath = kSavedModeFileName;
+    setup.watchdogProgram = WatchdogProcess::DefaultProgram();
+    return setup;
+}
+
+Launcher::Launcher(LauncherSetup setup, QWidget* parent)
+    : QWidget(parent), setup_(std::move(setup)), ui_(std::make_unique<Ui::LauncherDesign>()),
+      singleCopy_(setup_.lockFilePath)
 {
     ui_->setupUi(this);
     connect(&terminationSignals_, &TerminationSignals::Received, this, &Launcher::EndOnSignal);
@@ -47,18 +58,18 @@ std::optional<int> Launcher::FormLoad()
     if (!singleCopy_.IsFirstCopy())
         return 0;
 
-    backend_ = CreateDisplayBackend(ToolkitScreenSize());
+    backend_ = setup_.makeDisplay();
     display_ = std::make_unique<DisplayModeSwitcher>(*backend_);
     std::string screenWidthText;
     std::string screenHeightText;
     display_->GetScreenSize(screenWidthText, screenHeightText);
 
-    record_ = RecordModeAtStart(*display_, screenWidthText, screenHeightText);
+    record_ = RecordModeAtStart(*display_, screenWidthText, screenHeightText, setup_.savedFilePath);
     choice_ = ChooseLaunch(screenWidthText, screenHeightText, record_.FileIsOurs());
 
     guard_ = std::make_unique<RestoreGuard>(*display_, record_.mode.width, record_.mode.height);
     if (choice_.switchDisplay) {
-        if (guard_->StartWatchdog())
+        if (!setup_.watchdogProgram.empty() && guard_->StartWatchdog(setup_.watchdogProgram))
             watchdogKeeper_ = std::make_unique<WatchdogKeeper>(*guard_);
         display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight);
         // Whatever the display did (switched, refused, or cannot switch at
@@ -81,7 +92,7 @@ std::optional<int> Launcher::FormLoad()
 // the change; the welcome screen must open maximized in the new mode.
 void Launcher::WaitForScreenSize(ScreenSize size)
 {
-    QDeadlineTimer deadline(kScreenSettleMs);
+    QDeadlineTimer deadline(setup_.screenSettleMs);
     while (!deadline.hasExpired() && !signalExitCode_) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (ToolkitScreenSize() == size)
@@ -115,7 +126,7 @@ DesignFit Launcher::FitToScreen() const
 
 void Launcher::Exit()
 {
-    RunExit(choice_.layout, *display_, *guard_, record_.FileIsOurs());
+    RunExit(choice_.layout, *display_, *guard_, record_.FileIsOurs(), setup_.savedFilePath);
     QCoreApplication::exit(0);
 }
 

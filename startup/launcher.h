@@ -16,8 +16,12 @@
 
 #include <QWidget>
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Ui {
 class LauncherDesign;
@@ -25,6 +29,24 @@ class LauncherDesign;
 namespace zorvick {
 
 class WelcomeScreen;
+
+// What the launcher works with from outside: the display, the single-copy lock, the saved
+// display-mode file and the watchdog program. main passes the real ones (Real()); tests
+// pass an in-memory display and paths of their own.
+struct LauncherSetup {
+    // Called once, after the single-copy check.
+    std::function<std::unique_ptr<DisplayBackend>()> makeDisplay;
+    QString lockFilePath;
+    std::string savedFilePath;
+    // Empty: no watchdog (the program itself still restores on every ending it sees).
+    std::string watchdogProgram;
+    // How long the toolkit may take to see the screen size a switch gave the display.
+    int screenSettleMs = 3000;
+
+    // The platform's display back-end, the lock in the user's runtime folder,
+    // "fenbianlv.txt" in the working folder, zorvick-watchdog where it is installed.
+    static LauncherSetup Real();
+};
 
 // F0, the program's first form. It is never seen: its Load handler makes sure
 // only one copy runs, records the display mode, switches the display, opens
@@ -36,7 +58,7 @@ class Launcher : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Launcher(QWidget* parent = nullptr);
+    explicit Launcher(LauncherSetup setup = LauncherSetup::Real(), QWidget* parent = nullptr);
     ~Launcher() override;
 
     Launcher(const Launcher&) = delete;
@@ -59,6 +81,7 @@ private:
     DesignFit FitToScreen() const;
     void EndOnSignal(int signo);
 
+    LauncherSetup setup_;
     std::unique_ptr<Ui::LauncherDesign> ui_;
     SingleCopy singleCopy_;
     std::unique_ptr<DisplayBackend> backend_;

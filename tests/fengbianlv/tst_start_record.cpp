@@ -3,7 +3,7 @@
 #include "display_mode_switcher.h"
 #include "memory_display.h"
 #include "start_record.h"
-#include "../stderr_capture.h"
+#include "stderr_capture.h"
 
 #include <QtTest>
 
