@@ -2,15 +2,22 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "design_fonts.h"
 
+#include "text_placement_style.h"
+
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -58,35 +65,104 @@ const DesignFace* FindDesignFace(const QString& family)
     return nullptr;
 }
 
-// Windows draws a label's text from the top of the label, so the baseline lies the face's
-// ascent below the top. The substitute faces have other ascents and line heights, and Qt
-// clips a label's text to the label; of the three vertical alignments the one whose
-// baseline comes nearest to the Windows one keeps the glyphs closest to where the design
-// put them (large digits centred instead of sinking below their label's bottom).
-void PlaceBaselineAsOnWindows(QLabel* label)
+// The texts a label has to show whole: its design text and the examples in its dynamic
+// property alsoShows, for texts the program writes there later that the design text does
+// not stand for (the other mark, a pupil's name, the grade).
+QStringList TextsToHold(const QLabel* label)
+{
+    QStringList texts{label->text()};
+    texts += label->property("alsoShows").toStringList();
+    texts.removeIf([](const QString& text) { return text.trimmed().isEmpty(); });
+    return texts;
+}
+
+constexpr int kDotsPerMeterAt96Dpi = 3780;
+
+// The ink of `texts` drawn over one another as a label with a contents area of `area`
+// draws each of them from its top (the same text layout), in the area's coordinates; it may
+// reach outside the area. Empty when nothing is drawn.
+QRect InkFromTop(const QFont& font, const QStringList& texts, Qt::Alignment horizontal, const QSize& area)
+{
+    const int margin = std::max(font.pixelSize(), 1) * 2;
+    QImage canvas(area + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    // The screens are drawn at 96 dpi, where the design's pixel sizes hold.
+    canvas.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+    canvas.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QRect box(QPoint(margin, margin), area);
+    for (const QString& text : texts)
+        painter.drawText(box, static_cast<int>(horizontal | Qt::AlignTop) | Qt::TextDontClip, text);
+    painter.end();
+
+    int left = canvas.width();
+    int right = -1;
+    int top = canvas.height();
+    int bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-margin, -margin);
+}
+
+// Windows draws a label's text from the top of the label, so the baseline lies the Windows
+// face's ascent below the top. The substitute faces have taller ascents and other glyphs, and
+// Qt clips a label's text to the label. The text is drawn with its baseline where Windows
+// puts it; where the label's texts would then stick out, they are moved the least that
+// keeps them inside (with a pixel to spare), and where they do not fit at all (a taller or wider glyph than the Windows
+// face has, as the substitute's "√"), it is drawn at the largest size that fits.
+void PlaceTextAsOnWindows(QLabel* label)
 {
     const QFont& font = label->font();
     const DesignFace* face = FindDesignFace(font.family());
-    if (face == nullptr || font.pixelSize() <= 0)
+    const int designPixels = font.pixelSize();
+    if (face == nullptr || designPixels <= 0)
         return;
-    const QFontMetricsF metrics(font);
-    const double inside = label->contentsRect().height();
-    const double windows = face->windowsAscent * font.pixelSize();
-    const std::array<std::pair<Qt::Alignment, double>, 3> baselines{{
-        {Qt::AlignTop, metrics.ascent()},
-        {Qt::AlignVCenter, (inside + metrics.ascent() - metrics.descent()) / 2},
-        {Qt::AlignBottom, inside - metrics.descent()},
-    }};
-    Qt::Alignment best = Qt::AlignTop;
-    double bestDistance = -1;
-    for (const auto& [alignment, baseline] : baselines) {
-        const double distance = std::abs(baseline - windows);
-        if (bestDistance < 0 || distance < bestDistance) {
-            best = alignment;
-            bestDistance = distance;
-        }
+    const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+    label->setAlignment(horizontal | Qt::AlignTop);
+    const QSize area = label->contentsRect().size();
+    const double windowsBaseline = face->windowsAscent * designPixels;
+    const QStringList texts = TextsToHold(label);
+
+    int fittedPixels = designPixels;
+    int right = 0;
+    int down = static_cast<int>(std::lround(windowsBaseline - QFontMetricsF(font).ascent()));
+    bool fits = texts.isEmpty();
+    for (int pixels = designPixels; !fits && pixels >= designPixels / 2; --pixels) {
+        QFont smaller = font;
+        smaller.setPixelSize(pixels);
+        const QRect ink = InkFromTop(smaller, texts, horizontal, area);
+        // One pixel to spare at every edge, for glyphs a little larger than the examples.
+        if (ink.width() > area.width() - 2 || ink.height() > area.height() - 2)
+            continue;
+        const int toWindowsBaseline = static_cast<int>(std::lround(windowsBaseline - QFontMetricsF(smaller).ascent()));
+        fits = true;
+        fittedPixels = pixels;
+        right = std::clamp(0, 1 - ink.left(), area.width() - 2 - ink.right());
+        down = std::clamp(toWindowsBaseline, 1 - ink.top(), area.height() - 2 - ink.bottom());
     }
-    label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | best);
+    if (!fits)
+        qWarning("zorvick: %s cannot show its texts whole", qPrintable(label->objectName()));
+
+    QStyle* previous = label->style();
+    const double em = designPixels;
+    auto* placement = new TextPlacementStyle(fittedPixels / em, right / em, down / em);
+    placement->setParent(label);
+    label->setStyle(placement);
+    if (dynamic_cast<TextPlacementStyle*>(previous) != nullptr && previous->parent() == label)
+        delete previous;
 }
 
 void ApplyDesignFont(QWidget* control)
@@ -113,7 +189,7 @@ void ApplyDesignFont(QWidget* control)
     }
     control->setFont(font);
     if (auto* label = qobject_cast<QLabel*>(control))
-        PlaceBaselineAsOnWindows(label);
+        PlaceTextAsOnWindows(label);
 }
 
 } // namespace

@@ -19,11 +19,12 @@ namespace zorvick {
 void RegisterFontSubstitutions();
 
 // Gives every control of a built form that carries fontPixelSize its design font at that
-// pixel size (and fontWeight, where given). A label designed top-aligned (as Windows draws
-// every label) then gets the vertical alignment that puts its baseline nearest to where the
-// Windows face would: the substitute faces have taller ascents, and plain top alignment
-// would sink large digits below the bottom of their label. Call it once after setupUi(),
-// before the form is shown; nothing moves or resizes.
+// pixel size (and fontWeight, where given). A label (designed top-aligned, as Windows draws
+// every label) then draws its text with the baseline where the Windows face would put it,
+// moved or made smaller only as far as its texts need to stay whole: its design text and
+// the examples in the dynamic property alsoShows (a string list). The label's font keeps the
+// design size; the placement is kept by the label's style, relative to the font size. Call
+// it once after setupUi(), before the form is shown; nothing moves or resizes.
 void ApplyDesignFonts(QWidget* form);
 
 } // namespace zorvick

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+#pragma once
+
+// The welcome screen and the challenge window of one layout pair, built as the program
+// builds them, on a 1366 x 768 offscreen screen at 96 dpi.
+
+#include "challenge_rules.h"
+#include "challenge_window.h"
+#include "design_fonts.h"
+#include "layout_pair.h"
+#include "link_opener.h"
+#include "welcome_screen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(zorvick::LayoutPair)
+
+namespace zorvick::testing {
+
+class CountingLinks final : public LinkOpener {
+public:
+    void Open(const QString& address) override { opened << address; }
+    QStringList opened;
+};
+
+struct BothScreens {
+    explicit BothScreens(LayoutPair pair)
+        : welcome(pair, links, [] {}), challenge(pair, rules, [] { return 10 * 3600 * 1000.0; })
+    {
+    }
+
+    // "welcome" or "challenge"
+    QWidget* Screen(const QString& which) { return which == u"welcome" ? static_cast<QWidget*>(&welcome) : &challenge; }
+
+    CountingLinks links;
+    WelcomeScreen welcome;
+    ChallengeRules rules;
+    ChallengeWindow challenge;
+};
+
+inline const char* PairName(LayoutPair pair)
+{
+    return pair == LayoutPair::Wide ? "A" : "B";
+}
+
+} // namespace zorvick::testing
+
+#define ZORVICK_BOTH_SCREENS_TEST_MAIN(TestObject)                                                                     \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        if (qgetenv("QT_QPA_PLATFORM") == "offscreen")                                                                 \
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZORVICK_OFFSCREEN_CONFIG);                              \
+        QApplication app(argc, argv);                                                                                  \
+        zorvick::RegisterFontSubstitutions();                                                                          \
+        TestObject test;                                                                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
