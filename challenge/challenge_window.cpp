@@ -3,6 +3,7 @@
 #include "challenge_window.h"
 
 #include "design_fonts.h"
+#include "design_look.h"
 #include "design_shift.h"
 #include "enter_press.h"
 #include "typing_guard.h"
@@ -36,6 +37,7 @@ ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampCl
     ShiftControlsLeft(this, ChallengeShift(pair));
     ApplyDesignFonts(this);
     ApplyDesignFit(this, fit);
+    ApplyDesignLook(this);
     PressOnEnter(this);
     if (pair == LayoutPair::Wide) {
         // The wide screen opens centred when it is not maximized.

@@ -5,6 +5,7 @@
 #include "challenge_screen.h"
 #include "design_cursors.h"
 #include "design_fonts.h"
+#include "design_look.h"
 #include "design_shift.h"
 #include "enter_press.h"
 #include "key_codes.h"
@@ -61,6 +62,7 @@ WelcomeScreen::WelcomeScreen(LayoutPair pair, const DesignFit& fit, LinkOpener& 
     ShiftControlsLeft(this, WelcomeShift(pair_));
     ApplyDesignFonts(this);
     ApplyDesignFit(this, fit_);
+    ApplyDesignLook(this);
     ApplyDesignCursors(this);
     PressOnEnter(this);
     setWindowState(Qt::WindowMaximized);

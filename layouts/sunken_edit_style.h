@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+// The text boxes of the designs have the Windows default border: fixed single, drawn sunken
+// in the three-dimensional style, two pixels wide; the same edge as the labels with a single
+// border (QFrame::WinPanel, sunken). The application's style draws a flat frame instead.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace zorvick {
+
+// The style of one text box: the application's style with the sunken two-pixel edge around
+// a panel of the box's base colour, and no focus frame (Windows shows the caret only).
+class SunkenEditStyle : public QProxyStyle {
+public:
+    SunkenEditStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+};
+
+} // namespace zorvick
