@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "challenge_window.h"
 
+#include "challenge_messages.h"
+
+#include "design_accessibility.h"
 #include "design_fonts.h"
 #include "design_look.h"
 #include "design_shift.h"
@@ -27,6 +30,16 @@ QString TextOf(const std::string& text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// What a screen reader says for the mark: the word for what "√" and "×" show.
+QString MarkName(const std::string& mark)
+{
+    if (mark == messages::kRightMark)
+        return QString::fromUtf8(messages::kRightMarkName);
+    if (mark == messages::kWrongMark)
+        return QString::fromUtf8(messages::kWrongMarkName);
+    return QString();
+}
+
 } // namespace
 
 ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampClock clock, const DesignFit& fit)
@@ -38,6 +51,7 @@ ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampCl
     ApplyDesignFonts(this);
     ApplyDesignFit(this, fit);
     ApplyDesignLook(this);
+    ApplyDesignAccessibility(this);
     PressOnEnter(this);
     if (pair == LayoutPair::Wide) {
         // The wide screen opens centred when it is not maximized.
@@ -149,6 +163,9 @@ void ChallengeWindow::ShowView()
         if (view.labels[i] != shown_.labels[i]) {
             shown_.labels[i] = view.labels[i];
             labels_[i]->setText(TextOf(view.labels[i]));
+            AnnounceJoinedValue(labels_[i]);
+            if (labels_[i] == ui_->Label9)
+                ui_->Label9->setAccessibleName(MarkName(view.labels[i]));
         }
     }
 

@@ -3,6 +3,7 @@
 #include "welcome_screen.h"
 
 #include "challenge_screen.h"
+#include "design_accessibility.h"
 #include "design_cursors.h"
 #include "design_fonts.h"
 #include "design_look.h"
@@ -63,6 +64,7 @@ WelcomeScreen::WelcomeScreen(LayoutPair pair, const DesignFit& fit, LinkOpener& 
     ApplyDesignFonts(this);
     ApplyDesignFit(this, fit_);
     ApplyDesignLook(this);
+    ApplyDesignAccessibility(this);
     ApplyDesignCursors(this);
     PressOnEnter(this);
     setWindowState(Qt::WindowMaximized);
@@ -72,6 +74,9 @@ WelcomeScreen::WelcomeScreen(LayoutPair pair, const DesignFit& fit, LinkOpener& 
     ui_->Text1->installEventFilter(this);
     ui_->Label1->installEventFilter(this);
     ui_->Label3->installEventFilter(this);
+    // A screen reader's press on a link label.
+    connect(ui_->Label1, &QLabel::linkActivated, this, &WelcomeScreen::Label1Click);
+    connect(ui_->Label3, &QLabel::linkActivated, this, &WelcomeScreen::Label3Click);
     connect(ui_->Command0, &QPushButton::clicked, this, &WelcomeScreen::Command0Click);
     connect(ui_->Command1, &QPushButton::clicked, this, &WelcomeScreen::Command1Click);
 }

@@ -270,7 +270,7 @@ void ChallengeScreenTest::screenReaderNames()
     QCOMPARE(AccessibleName(s.Button("Command3")), Q("再玩一次"));
     QCOMPARE(AccessibleName(s.Button("Command2")), Q("返回"));
     QCOMPARE(AccessibleName(s.Label("Label7")), "Zorvick");
-    QCOMPARE(AccessibleName(s.Label("Label14")), "0999");
+    QCOMPARE(AccessibleName(s.Label("Label14")), "0999.00"); // read with its point and hundredths
     QCOMPARE(AccessibleName(s.Label("Label25")), Q("姓    名"));
     // Labels read what they show now.
     s.Click("Command1");

@@ -317,7 +317,7 @@ case "$case_name" in
     expect_screen shows '按了非数字键,挑战结束!'
     expect_screen beside 最好成绩 3
     expect_screen shows ' 3'                       # the last number confirmed
-    expect_screen beside 持续时长 '[0-9]+'
+    expect_screen beside 持续时长 '[0-9]+\.[0-9]{2}'   # seconds and hundredths read as one
     expect_screen behind '荣 誉 等  级' 0
     expect_screen text 输入框 ''                   # the letter never reached the box
     expect_focus 'push button' 再玩一次

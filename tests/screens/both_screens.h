@@ -30,14 +30,14 @@ public:
 };
 
 struct BothScreens {
-    explicit BothScreens(LayoutPair pair)
-        : welcome(pair, links, [] {}), challenge(pair, rules, [] { return 10 * 3600 * 1000.0; })
+    explicit BothScreens(LayoutPair pair) : welcome(pair, links, [] {}), challenge(pair, rules, [this] { return now; })
     {
     }
 
     // "welcome" or "challenge"
     QWidget* Screen(const QString& which) { return which == u"welcome" ? static_cast<QWidget*>(&welcome) : &challenge; }
 
+    double now = 10 * 3600 * 1000.0; // the challenge's clock, moved by the test
     CountingLinks links;
     WelcomeScreen welcome;
     ChallengeRules rules;
