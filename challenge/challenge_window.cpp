@@ -24,6 +24,8 @@ namespace zorvick {
 namespace {
 
 constexpr int kTimer1IntervalMs = 7;
+// A tick this much later than the one before means the program was stalled.
+constexpr qint64 kStallMs = 100;
 
 QString TextOf(const std::string& text)
 {
@@ -136,11 +138,28 @@ bool ChallengeWindow::JudgeCharacter(char32_t code)
     return !effects.keyCancelled;
 }
 
+// On the platform the game was made for, a timer message is only made when no input waits,
+// so a key typed in time is judged before a tick that would end the attempt on the
+// 2-second rule. Here, after a stall (the program stopped, the machine swamped) the late
+// tick and the key typed meanwhile wait together, and the tick may come first. Such a
+// late tick is held for one tick: the waiting input is judged meanwhile, and if no key
+// came, the held tick then runs as it came, with its own stamp.
 void ChallengeWindow::TickTimer1()
 {
     if (rules_ == nullptr)
         return;
-    rules_->Tick(clock_());
+    const bool late = sinceTick_.isValid() && sinceTick_.elapsed() > kStallMs;
+    sinceTick_.start();
+    double stamp = clock_();
+    if (heldTick_) {
+        if (rules_->TickEndsOnKeyGap(*heldTick_))
+            stamp = *heldTick_; // no key came: the held tick ends the attempt
+        heldTick_.reset();
+    } else if (late && rules_->TickEndsOnKeyGap(stamp)) {
+        heldTick_ = stamp;
+        return;
+    }
+    rules_->Tick(stamp);
     ShowView();
 }
 
@@ -205,6 +224,8 @@ void ChallengeWindow::ShowView()
 
     if (view.timerOn != shown_.timerOn) {
         shown_.timerOn = view.timerOn;
+        sinceTick_.invalidate();
+        heldTick_.reset();
         if (view.timerOn)
             timer1_->start();
         else

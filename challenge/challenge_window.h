@@ -7,10 +7,12 @@
 #include "layout_pair.h"
 #include "local_clock.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCloseEvent;
 class QLabel;
@@ -69,6 +71,8 @@ private:
     ChallengeRules* rules_;
     StampClock clock_;
     QTimer* timer1_;
+    QElapsedTimer sinceTick_;        // real time since Timer1's latest tick
+    std::optional<double> heldTick_; // the stamp of a late tick held back for waiting input
     std::array<QLabel*, kLabelCount> labels_{};
     ChallengeView shown_; // what the controls show now
 };

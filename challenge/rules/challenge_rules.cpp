@@ -190,6 +190,12 @@ void ChallengeRules::Tick(double stamp)
         ShowElapsed(elapsed);
 }
 
+bool ChallengeRules::TickEndsOnKeyGap(double stamp) const
+{
+    return view_.timerOn && vars_.BackspaceEnded == 0
+           && WholeSeconds(MillisecondsBetween(vars_.LastKeyTime, stamp)) >= 2;
+}
+
 void ChallengeRules::ShowElapsed(std::int32_t elapsedMs)
 {
     vars_.ClockSeconds = static_cast<double>(WholeSeconds(elapsedMs));

@@ -50,6 +50,9 @@ public:
     BoxEffects KeyPress(int code, std::string_view boxText, double stamp);
     // Timer handler of Timer1. Does nothing while the timer is off.
     void Tick(double stamp);
+    // Whether Tick(stamp) would end the attempt on the gap since the latest key (the
+    // 2-second rule). Changes nothing.
+    bool TickEndsOnKeyGap(double stamp) const;
 
     // The toolkit moved the focus (a click, the Tab key).
     void FocusMovedTo(Control control);

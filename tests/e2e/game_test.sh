@@ -31,6 +31,10 @@
 #                      nothing says "refused"
 #   play MODE          one whole game: name, Enter, Start, 1 2 3, a letter,
 #                      the verdict and best score, Back, Exit
+#   stall              the game stopped (SIGSTOP) from 1.5 s to 2.3 s after a
+#                      key, with the next key typed at 1.8 s: the key is judged
+#                      before the late tick, every time; a stall with no key
+#                      ends the attempt on the 2-second rule
 set -uo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -331,6 +335,38 @@ case "$case_name" in
     tab_to 'push button' 退出 4
     press Return
     expect_clean_exit "$start_mode"
+    ;;
+
+  stall)
+    start_and_check
+    press Tab; expect_focus 'push button' 进入
+    press Return
+    wait_for 5 windows_of_game_are 2 || fail "no challenge window"
+    expect_focus 'push button' 开始
+    press space 1 Return
+    # Each round counts from the Return before it; the screen is read only at
+    # the end, as reading it takes time of its own.
+    for n in 2 3 4 5 6; do
+      sleep 1.5
+      kill -STOP "$game_pid"
+      sleep 0.3
+      press "$n"                      # typed 1.8 s after the last key
+      sleep 0.5
+      kill -CONT "$game_pid"          # 2.3 s after it: the tick is late
+      sleep 0.2
+      press Return
+    done
+    expect_screen shows ' 6'
+    read_screen --timeout 0.3 shows '两次按键时间超过2秒,挑战结束!' 2>/dev/null &&
+      fail "a key typed in time was judged after the late tick"
+    ok "five stalls: each key typed in time was judged first"
+    sleep 1.5
+    kill -STOP "$game_pid"
+    sleep 0.8
+    kill -CONT "$game_pid"
+    expect_screen shows '两次按键时间超过2秒,挑战结束!'
+    expect_screen beside 最好成绩 6
+    ok "a stall with no key still ends the attempt"
     ;;
 
   *) fail "unknown case $case_name" ;;

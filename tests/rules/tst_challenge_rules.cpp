@@ -369,11 +369,14 @@ void ChallengeRulesTest::keyGap()
     s.Load();
     s.Start();
     s.Type("1\r");
+    // The screen asks before a late tick whether it would end the attempt.
+    QCOMPARE(s.rules.TickEndsOnKeyGap(s.now + gapMs), ended);
     s.TickAfter(gapMs);
     QCOMPARE(Q(s.Text(Label::Label2)), seconds);
     QCOMPARE(Q(s.Text(Label::Label11)), hundredths);
     QCOMPARE(!s.View().timerOn, ended);
     if (ended) {
+        QVERIFY(!s.rules.TickEndsOnKeyGap(s.now + gapMs)); // nothing more to end
         QCOMPARE(Q(s.Text(Label::Label1)), QString(messages::kKeyGapEnding));
         QVERIFY(s.Text(Label::Label9).empty());
         QVERIFY(!s.View().text1Enabled);
