@@ -4,6 +4,7 @@
 // both layouts, showing it again, Back and the close box, the modal showing,
 // what a screen reader reads, and labels written only when they change.
 #include "challenge_messages.h"
+#include "challenge_design_table.h"
 #include "screen_fixture.h"
 
 #include <QAccessible>
@@ -27,35 +28,6 @@ QString Q(const char* utf8)
 const QStringList kWrittenLabels = {"Label1",  "Label2",  "Label3",  "Label4",  "Label6",
                                     "Label7",  "Label8",  "Label9",  "Label11", "Label13",
                                     "Label14", "Label15", "Label17", "Label21", "Label23"};
-
-// The controls of the wide layout in twips (15 to a pixel at 96 dpi), with
-// the pixel size of their font.
-struct DesignedControl {
-    const char* name;
-    int left, top, width, height;
-    int fontPixels;
-};
-constexpr DesignedControl kWideDesign[] = {
-    {"Command1", 15240, 6240, 1984, 597, 29}, {"Command3", 15240, 5400, 1984, 597, 29},
-    {"Command2", 2400, 9120, 1984, 597, 29},  {"Text1", 6960, 5400, 8055, 4035, 267},
-    {"Label9", 15480, 7560, 1695, 1695, 133}, {"Label4", 2400, 6720, 4455, 1965, 133},
-    {"Label1", 6960, 9600, 8055, 615, 32},    {"Label14", 2280, 2400, 2595, 1200, 80},
-    {"Label16", 4860, 2400, 540, 1200, 80},   {"Label13", 5280, 2400, 1395, 1200, 80},
-    {"Label2", 3825, 3720, 1155, 1200, 80},   {"Label10", 4980, 3720, 540, 1200, 80},
-    {"Label11", 5280, 3720, 1395, 1200, 80},  {"Label25", 12120, 1800, 1815, 495, 29},
-    {"Label8", 14040, 1440, 3015, 795, 48},   {"Label5", 12120, 2760, 1815, 495, 29},
-    {"Label6", 14040, 2520, 3015, 855, 56},   {"Label20", 12120, 3840, 1815, 495, 29},
-    {"Label21", 14040, 3600, 1575, 735, 48},  {"Label24", 15660, 3750, 240, 540, 32},
-    {"Label23", 15930, 3600, 885, 735, 48},   {"Label22", 16800, 3840, 495, 615, 29},
-    {"Label7", 2640, 240, 13905, 975, 64},    {"Label12", 7560, 1320, 4335, 495, 29},
-    {"Label3", 7680, 840, 4335, 3735, 213},   {"Label15", 2280, 5160, 915, 1200, 80},
-    {"Label17", 3480, 5160, 645, 1200, 80},
-};
-
-int Pixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
 
 QString AccessibleName(QWidget* widget)
 {
@@ -144,17 +116,18 @@ void ChallengeScreenTest::designOfBothLayouts()
     const auto children = [](QWidget* window) {
         return window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
     };
-    QCOMPARE(children(wide.Window()), qsizetype(std::size(kWideDesign)));
-    QCOMPARE(children(fourThree.Window()), qsizetype(std::size(kWideDesign)));
+    const auto design = ChallengeDesignTable();
+    QCOMPARE(children(wide.Window()), qsizetype(design.size()));
+    QCOMPARE(children(fourThree.Window()), qsizetype(design.size()));
 
-    for (const DesignedControl& control : kWideDesign) {
+    for (const ExpectedControl& control : design) {
         QWidget* a = wide.Find(control.name);
         QWidget* b = fourThree.Find(control.name);
         QVERIFY2(a != nullptr && b != nullptr, control.name);
-        const QRect designed(Pixels(control.left), Pixels(control.top), Pixels(control.width), Pixels(control.height));
+        const QRect designed(control.x, control.y, control.width, control.height);
         QCOMPARE(a->geometry(), designed);
         QCOMPARE(b->geometry(), designed.translated(-144, 0));
-        QCOMPARE(a->font().pixelSize(), control.fontPixels);
+        QCOMPARE(a->font().pixelSize(), control.pixelSize);
         QCOMPARE(b->font(), a->font());
     }
 }
