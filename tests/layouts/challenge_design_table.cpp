@@ -6,13 +6,6 @@
 
 namespace {
 
-constexpr const char* kSong = "宋体";
-constexpr const char* kHei = "黑体";
-constexpr const char* kArialBlack = "Arial Black";
-constexpr Qt::Alignment kLeft = Qt::AlignLeft;
-constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight;
-constexpr Qt::Alignment kNone = {};
 constexpr const char* kCaptionBlue = "#0000c0";
 constexpr const char* kWhite = "#ffffff";
 

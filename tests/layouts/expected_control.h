@@ -11,6 +11,15 @@
 
 class QWidget;
 
+// The design's faces and alignments, as the tables write them.
+inline constexpr const char* kSong = "宋体";
+inline constexpr const char* kHei = "黑体";
+inline constexpr const char* kArialBlack = "Arial Black";
+inline constexpr Qt::Alignment kLeft = Qt::AlignLeft;
+inline constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
+inline constexpr Qt::Alignment kRight = Qt::AlignRight;
+inline constexpr Qt::Alignment kNone = {};
+
 struct ExpectedControl {
     const char* name;
     const char* className; // QLabel, QPushButton, QLineEdit, QFrame

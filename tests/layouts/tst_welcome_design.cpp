@@ -26,11 +26,6 @@ using namespace zorvick;
 
 namespace {
 
-constexpr const char* kSong = "宋体";
-constexpr const char* kHei = "黑体";
-constexpr Qt::Alignment kLeft = Qt::AlignLeft;
-constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
-constexpr Qt::Alignment kNone = {};
 constexpr const char* kRed = "#ff0000";
 constexpr const char* kNameBlue = "#0000c0";
 constexpr const char* kLinkBlue = "#0000ff";
