@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
+# Long fuzzing runs: builds the libFuzzer targets with clang in build-fuzz
+# (apart from the gcc builds) and runs each one, one after the other.
+# Usage: scripts/fuzz.sh [-runs=N | -max_total_time=SECONDS] [target...]
+#   default: -runs=1000000 for every target. Other libFuzzer options may follow
+#   the first one (-jobs=2, -only_ascii=1...). A failing input is kept as
+#   build-fuzz/crash-* (or leak-*, timeout-*); reproduce it with
+#   build-fuzz/tests/fuzz/<target> build-fuzz/crash-...
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+options=()
+targets=()
+for arg in "$@"; do
+  case "$arg" in
+    -*) options+=("$arg") ;;
+    *) targets+=("$arg") ;;
+  esac
+done
+[ ${#options[@]} -gt 0 ] || options=(-runs=1000000)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_numeric_text fuzz_saved_mode_file fuzz_challenge_rules fuzz_typing_guard)
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DZORVICK_FUZZ=ON -DZORVICK_WERROR=ON >/dev/null
+cmake --build build-fuzz -j "$(nproc)"
+
+status=0
+for target in "${targets[@]}"; do
+  echo "== $target ${options[*]}"
+  log=build-fuzz/$target.log
+  result=0
+  FUZZ_ARTIFACTS=build-fuzz tests/fuzz/run.sh "build-fuzz/tests/fuzz/$target" "tests/fuzz/corpus/$target" \
+    "${options[@]}" >"$log" 2>&1 || result=$?
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" || true
+  if [ "$result" -ne 0 ]; then
+    tail -n 40 "$log"
+    echo "$target FAILED (exit $result); whole output in $log" >&2
+    status=1
+  fi
+done
+exit "$status"
