@@ -93,6 +93,11 @@ KeyCharacters CharactersOf(const QKeyEvent& event)
         return Typed(kEscape);
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
+        // Tab moves the focus and types nothing. One that carries printable
+        // text (a key remapper, a synthetic event) is dropped: with Ctrl held
+        // it does not move the focus, and the box would insert the text.
+        if (!PrintableCharactersOf(event.text()).empty())
+            return {KeyRoute::Blocked, {}};
         return {KeyRoute::Editing, {}};
     default:
         break;

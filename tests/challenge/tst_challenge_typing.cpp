@@ -53,6 +53,8 @@ private slots:
     void keysBeforeStartAreJudgedToo();
     void keysThatTypeNothingEditAsUsual();
     void tabMovesTheFocusAndTheRulesFollow();
+    void tabCarryingTextNeverReachesTheBox_data();
+    void tabCarryingTextNeverReachesTheBox();
     void heldKeyRepeatsAsTypedCharacters();
     void boxHasNoLengthLimit();
     void pasteUndoAndRedoKeysNeverChangeTheBox_data();
@@ -244,6 +246,32 @@ void ChallengeTypingTest::tabMovesTheFocusAndTheRulesFollow()
     QCOMPARE(s.Rules().View().focus, Control::Text1);
     QCOMPARE(s.Text("Label1"), QString());
     QCOMPARE(s.Box()->text(), "12");
+}
+
+void ChallengeTypingTest::tabCarryingTextNeverReachesTheBox_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    QTest::newRow("Ctrl+Alt+Tab") << int(Qt::Key_Tab) << ctrlAlt;
+    QTest::newRow("Ctrl+Alt+Meta+Tab") << int(Qt::Key_Tab) << (ctrlAlt | Qt::MetaModifier);
+    QTest::newRow("Ctrl+Alt+Shift+Backtab") << int(Qt::Key_Backtab) << (ctrlAlt | Qt::ShiftModifier);
+}
+
+// A Tab whose event carries printable text (no keyboard of ours sends one, a
+// key remapper or a synthetic event can) is not typing: its text must not
+// slip into the box past the judge, where Ctrl keeps Tab from moving the focus.
+void ChallengeTypingTest::tabCarryingTextNeverReachesTheBox()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    RunningAttempt s;
+    QVERIFY(s.Begin());
+    s.Key(Qt::Key(key), modifiers, QStringLiteral("x9"));
+    QCOMPARE(s.Box()->text(), "12");
+    QCOMPARE(s.Box()->displayText(), "12");
+    QCOMPARE(s.Text("Label1"), QString());
+    QVERIFY(s.Box()->isEnabled());
 }
 
 void ChallengeTypingTest::heldKeyRepeatsAsTypedCharacters()

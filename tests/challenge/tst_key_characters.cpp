@@ -80,6 +80,9 @@ void KeyCharactersTest::characters_data()
     QTest::newRow("Ctrl+digit") << int(Qt::Key_5) << ctrl << "5" << blocked << "";
     QTest::newRow("Alt+letter") << int(Qt::Key_A) << alt << "a" << blocked << "";
     QTest::newRow("Alt+digit") << int(Qt::Key_5) << alt << "5" << blocked << "";
+    QTest::newRow("Tab carrying a letter") << int(Qt::Key_Tab) << none << "x" << blocked << "";
+    QTest::newRow("Ctrl+Alt+Tab carrying a digit") << int(Qt::Key_Tab) << (ctrl | alt) << "5" << blocked << "";
+    QTest::newRow("Backtab carrying a letter") << int(Qt::Key_Backtab) << shift << "x" << blocked << "";
 }
 
 void KeyCharactersTest::characters()
