@@ -54,6 +54,23 @@ struct LastKey {
 };
 LastKey g_key;
 
+// Sees each key press that reaches the box (it is installed after the guard,
+// so it sees the event first). Qt may deliver a synthetic key elsewhere, or
+// not at all, when it looks like a shortcut.
+class KeyProbe : public QObject {
+public:
+    bool sawKeyPress = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            sawKeyPress = true;
+        return false;
+    }
+};
+KeyProbe* g_probe = nullptr;
+
 std::string Hex(const QString& text)
 {
     std::string out;
@@ -82,10 +99,13 @@ bool Judge(char32_t code)
 
 [[noreturn]] void Fail(const char* what, const QString& before, const QString& after)
 {
+    std::string judged;
+    for (const char32_t code : g_log.judged)
+        judged += " " + std::to_string(static_cast<unsigned long>(code));
     std::fprintf(stderr,
-                 "typing guard: %s\n  before [%s]\n  after  [%s]\n  judged %zu character(s)\n"
+                 "typing guard: %s\n  before [%s]\n  after  [%s]\n  judged%s\n"
                  "  last key 0x%x, modifiers 0x%x, text%s\n",
-                 what, Hex(before).c_str(), Hex(after).c_str(), g_log.judged.size(), static_cast<unsigned>(g_key.key),
+                 what, Hex(before).c_str(), Hex(after).c_str(), judged.c_str(), static_cast<unsigned>(g_key.key),
                  static_cast<unsigned>(g_key.modifiers.toInt()), Hex(g_key.text).c_str());
     std::abort();
 }
@@ -172,6 +192,7 @@ void SendKey(FuzzedDataProvider& in)
     g_key = {key, modifiers, text};
     const bool wasEnabled = g_box->isEnabled();
     const QString before = g_box->text();
+    g_probe->sawKeyPress = false;
     // Delivered as the platform delivers a key: the shortcut override first.
     QKeyEvent override(QEvent::ShortcutOverride, key, modifiers, text, repeat, count);
     QApplication::sendEvent(g_box, &override);
@@ -190,11 +211,15 @@ void SendKey(FuzzedDataProvider& in)
         Fail("the box does not hold exactly the allowed characters added in one place", before, after);
     }
 
-    if (!wasEnabled)
+    if (!wasEnabled || !g_probe->sawKeyPress) {
+        if (!g_log.judged.empty())
+            Fail("a key that never reached the box was judged", before, after);
         return;
+    }
     if (key == Qt::Key_Backspace && g_log.judged != std::u32string(1, 8))
         Fail("Backspace was not judged as one character 8", before, after);
-    const bool chord = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // As the event reports them: a modifier key's press counts its own modifier.
+    const bool chord = press.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool special = key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter
                          || key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab;
     bool printable = !text.isEmpty();
@@ -222,7 +247,8 @@ void SendInputMethod(FuzzedDataProvider& in)
 void SendMiddleClick(FuzzedDataProvider& in)
 {
     const QString paste = FuzzText(in, 3);
-    QApplication::clipboard()->setText(paste, QClipboard::Selection);
+    if (QApplication::clipboard()->supportsSelection()) // the offscreen platform has none
+        QApplication::clipboard()->setText(paste, QClipboard::Selection);
     QApplication::clipboard()->setText(paste, QClipboard::Clipboard);
     const QString before = g_box->text();
     const QPointF at(g_box->width() / 2.0, g_box->height() / 2.0);
@@ -241,13 +267,17 @@ void SendMiddleClick(FuzzedDataProvider& in)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: the fuzzer ends with exit(), where the order in which
+    // static objects go would tear Qt down under its own widgets.
+    new QApplication(*argc, *argv);
     auto* window = new QWidget;
     auto* layout = new QVBoxLayout(window);
     g_box = new QLineEdit(window);
     layout->addWidget(g_box);
     layout->addWidget(new QPushButton(QStringLiteral("开 始"), window));
     new zorvick::TypingGuard(g_box, Judge);
+    g_probe = new KeyProbe;
+    g_box->installEventFilter(g_probe);
     window->show();
     g_box->setFocus();
     return 0;

@@ -18,6 +18,12 @@ corpus=$(realpath -m "${FUZZ_CORPUS:-$work/corpus}")
 mkdir -p "$corpus"
 cp "$seeds"/* "$corpus/"
 cd "$work"
+# Qt keeps growing caches (fonts, styles) for a while, so checking for leaks
+# after every input would run LeakSanitizer's full scan nearly every time;
+# the check at the end of the run stays.
+case $(basename "$fuzzer") in
+  fuzz_typing_guard) set -- -detect_leaks=0 "$@" ;;
+esac
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export LSAN_OPTIONS="suppressions=$here/../lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
