@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
 # From a fresh Debian 12 machine: install what is missing, build everything and
-# run every test (unit, widget and end-to-end on a virtual X server), then build
-# the rules core once more under AddressSanitizer + UBSan and run its tests;
-# last, build the Debian package and check it (tests/package/).
+# run every test (unit, widget and end-to-end on a virtual X server); build it
+# all once more under AddressSanitizer + UBSan (with LeakSanitizer) and run the
+# unit and widget tests there; build the fuzz targets with clang and give each
+# a few seconds; last, build the Debian package and check it (tests/package/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -16,9 +17,14 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVICK_WERROR=
 cmake --build build -j "$jobs"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVICK_WERROR=ON \
-      -DZORVICK_SANITIZE=ON -DZORVICK_RULES_ONLY=ON -DBUILD_TESTING=ON
+      -DZORVICK_SANITIZE=ON -DZORVICK_RULES_ONLY=OFF -DBUILD_TESTING=ON
 cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --label-exclude e2e
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVICK_WERROR=ON \
+      -DCMAKE_CXX_COMPILER=clang++ -DZORVICK_FUZZ=ON -DBUILD_TESTING=ON
+cmake --build build-fuzz -j "$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
 
 ctest --test-dir build --output-on-failure -j "$jobs"
 
