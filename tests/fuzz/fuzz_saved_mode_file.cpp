@@ -8,8 +8,9 @@
 //    a reference field splitter over the bytes the reader may see, and once
 //    those are used up every further field is empty.
 //  - odd: two texts (split at the first NUL) written by the launcher's writer.
-//    The file must hold exactly "<width>,<height>\r\n\r\n", and texts that can
-//    stand as plain fields must come back unchanged.
+//    The file must hold exactly "<width>,<height>\r\n\r\n", texts that can
+//    stand as plain fields must come back unchanged, and sizes written as the
+//    launcher writes them must read back as that display mode.
 #include "saved_mode_file.h"
 #include "saved_mode_reader.h"
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -183,6 +185,23 @@ void CheckWrittenFile(std::string_view rest)
     const std::string emptyLine = reader.ReadField();
     if (!emptyLine.empty())
         Fail("the empty second line", emptyLine, "");
+
+    // Sizes as the launcher writes them (digits, exact in single precision)
+    // come back as that mode.
+    const auto plainSize = [](std::string_view digits) {
+        return !digits.empty() && digits.size() <= 7
+               && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (plainSize(width) && plainSize(height)) {
+        const long w = std::stol(std::string(width));
+        const long h = std::stol(std::string(height));
+        zorvick::SavedModeReader again;
+        const std::optional<zorvick::ScreenSize> mode = zorvick::ReadSavedMode(OpenReader(again));
+        const bool usable = w > 0 && h > 0;
+        if (mode.has_value() != usable || (usable && (mode->width != w || mode->height != h)))
+            Fail("the mode read back", mode ? std::to_string(mode->width) + "x" + std::to_string(mode->height) : "none",
+                 std::string(width) + "x" + std::string(height));
+    }
 }
 
 } // namespace
