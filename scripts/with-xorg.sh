@@ -3,11 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
 # Runs a command on a virtual X server of its own and stops the server after.
 #
-#   scripts/with-xorg.sh [--size WxH] [--config FILE] [--keep-log FILE] -- command [args...]
+#   scripts/with-xorg.sh [--size WxH] [--config FILE] [--keep-log FILE] [--no-wm] -- command [args...]
 #
 # Starts Xorg with the dummy video driver (scripts/xorg-dummy.conf, or the
 # configuration FILE) on a free
-# display number, then the openbox window manager, sets the screen to WxH
+# display number, then the openbox window manager (not with --no-wm, for
+# timings that the window manager would blur), sets the screen to WxH
 # (default 1920x1080) with xrandr, and runs the command with DISPLAY set to
 # that server. When the command ends, or this script is interrupted, the
 # command, openbox and Xorg are stopped: nothing is left running. Exits with
@@ -18,17 +19,19 @@ set -uo pipefail
 size=1920x1080
 config=
 keep_log=
+window_manager=openbox
 while [ $# -gt 0 ]; do
   case "$1" in
     --size) size=${2:?--size needs WxH}; shift 2 ;;
     --config) config=${2:?--config needs a file}; shift 2 ;;
     --keep-log) keep_log=${2:?--keep-log needs a file}; shift 2 ;;
+    --no-wm) window_manager=; shift ;;
     --) shift; break ;;
-    *) echo "usage: $0 [--size WxH] [--config FILE] [--keep-log FILE] -- command [args...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--size WxH] [--config FILE] [--keep-log FILE] [--no-wm] -- command [args...]" >&2; exit 2 ;;
   esac
 done
 if [ $# -eq 0 ]; then
-  echo "usage: $0 [--size WxH] [--config FILE] [--keep-log FILE] -- command [args...]" >&2
+  echo "usage: $0 [--size WxH] [--config FILE] [--keep-log FILE] [--no-wm] -- command [args...]" >&2
   exit 2
 fi
 if ! [[ $size =~ ^[0-9]+x[0-9]+$ ]]; then
@@ -39,7 +42,7 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 config=${config:-$here/xorg-dummy.conf}
 [ -f "$config" ] || { echo "with-xorg: no configuration file $config" >&2; exit 2; }
-for tool in Xorg openbox xrandr xprop; do
+for tool in Xorg $window_manager xrandr xprop; do
   command -v "$tool" >/dev/null || { echo "with-xorg: $tool is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
 done
 
@@ -109,14 +112,16 @@ grep -q '^[0-9][0-9]*$' "$work/display" || fail_server "Xorg did not start withi
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 
-"${orphan_guard[@]}" setsid openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at start"
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start within 10 s"
+if [ -n "$window_manager" ]; then
+  "${orphan_guard[@]}" setsid openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended at start"
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start within 10 s"
+fi
 
 xrandr -s "$size" >/dev/null 2>&1 || fail "the server does not offer $size"
 xrandr --query | head -n1 | grep -q "current ${size/x/ x }," || fail "the screen did not become $size"
