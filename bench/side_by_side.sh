@@ -1,0 +1,315 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
+# Zorvick beside Tux Typing (Debian's tuxtype, an SDL game) on one private
+# virtual X server (Xorg with the dummy driver, 1920x1080, no window manager):
+#
+#   bench/side_by_side.sh [--runs N] [--games N] [--zorvick PROGRAM] [--build DIR]
+#
+# Alternating runs of the two programs (the order swapped every round, after one
+# discarded warm-up run of each), then one table of medians and the ratio
+# Zorvick / Tux Typing:
+#   - time from exec to the first mapped window (an X event, bench/first_window)
+#   - resident memory 3 s after start, and after a played game
+#   - CPU share of one core while idle on the first and the second screen, and
+#     during an attempt of 20 s with a key every 300 ms
+#   - Zorvick only: the time to type 1..2000 at full speed with xdotool, every
+#     number judged right (score 2000, grade 10, read through the accessibility
+#     tree), and the growth of resident memory over --games played games.
+# Tux Typing's screens: the title menu, Fish Cascade's level menu, a Fish
+# Cascade game (Easy, Short Words) left with Escape twice after the 20 s.
+# Absolute times depend on the machine's load: compare the ratios, never the
+# absolute figures of two separate runs. Installs tuxtype when it is missing.
+# Needs root for Xorg, like the end-to-end tests. Takes about 10 minutes.
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+runs=5
+games=100
+build=$root/build
+zorvick=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=${2:?}; shift 2 ;;
+    --games) games=${2:?}; shift 2 ;;
+    --zorvick) zorvick=${2:?}; shift 2 ;;
+    --build) build=${2:?}; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--games N] [--zorvick PROGRAM] [--build DIR]" >&2; exit 2 ;;
+  esac
+done
+zorvick=${zorvick:-$build/startup/zorvick}
+first_window=$build/bench/first_window
+tuxtype=/usr/games/tuxtype
+
+if [ -z "${ZORVICK_BENCH_INNER:-}" ]; then
+  [ -x "$zorvick" ] || { echo "side_by_side: no program at $zorvick (build the project first)" >&2; exit 1; }
+  [ -x "$first_window" ] || { echo "side_by_side: no $first_window (build the project first)" >&2; exit 1; }
+  if [ ! -x "$tuxtype" ]; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq tuxtype || exit 1
+  fi
+  for tool in xdotool xrandr dbus-run-session python3; do
+    command -v "$tool" >/dev/null || { echo "side_by_side: $tool is missing (scripts/install-deps.sh test)" >&2; exit 1; }
+  done
+  ZORVICK_BENCH_INNER=1 exec "$root/scripts/with-xorg.sh" --no-wm --size 1920x1080 -- \
+    dbus-run-session -- "$0" --runs "$runs" --games "$games" --zorvick "$zorvick" --build "$build"
+fi
+
+# ---------------------------------------------------------------------------
+# Inside the server and the session bus.
+work=$(mktemp -d "${TMPDIR:-/tmp}/zorvick-bench.XXXXXX")
+results=$work/results
+: >"$results"
+running=()
+finish() {
+  local pid
+  for pid in "${running[@]}"; do kill -KILL "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap finish EXIT
+
+say() { echo "side_by_side: $*" >&2; }
+record() { echo "$1 $2 $3" >>"$results"; }  # record PROGRAM MEASURE VALUE
+now() { date +%s.%N; }
+calc() { python3 -c "print(round($1, 2))"; }
+
+alive() {
+  local state
+  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+gone() { ! alive "$1"; }
+rss_mib() { awk '/^VmRSS:/ {printf "%.1f\n", $2 / 1024}' "/proc/$1/status"; }
+# CPU time of every thread of the process, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d\n", s}'; }
+# Share of one core (%) that process $1 uses while command $2... runs.
+cpu_share_while() {
+  local pid=$1 a b t0 t1
+  shift
+  a=$(cpu_ns "$pid"); t0=$(now)
+  "$@"
+  b=$(cpu_ns "$pid"); t1=$(now)
+  calc "($b - $a) / (($t1 - $t0) * 1e9) * 100"
+}
+# Sends the keys named in file $1, one every $2 seconds for $3 seconds, on a fixed schedule.
+paced_keys() {
+  python3 - "$@" <<'EOF'
+import subprocess, sys, time
+keys = open(sys.argv[1]).read().split()
+interval, duration = float(sys.argv[2]), float(sys.argv[3])
+start = time.monotonic()
+for i in range(int(duration / interval)):
+    time.sleep(max(0.0, start + i * interval - time.monotonic()))
+    subprocess.run(["xdotool", "key", keys[i % len(keys)]], check=False)
+time.sleep(max(0.0, start + duration - time.monotonic()))
+EOF
+}
+visible_windows() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | wc -l; }
+wait_until() {  # wait_until SECONDS COMMAND...
+  local end
+  end=$(calc "$(now) + $1"); shift
+  until "$@"; do
+    python3 -c "import sys; sys.exit(0 if $(now) < $end else 1)" || return 1
+    sleep 0.05
+  done
+}
+windows_are() { [ "$(visible_windows "$1" "$2")" = "$3" ]; }
+screen_is() { xrandr --query | head -n1 | grep -q "current ${1/x/ x },"; }
+
+# Starts PROGRAM... under first_window; sets pid and first_ms.
+launch() {
+  local out
+  out=$("$first_window" --log "$work/program.log" -- "$@") || { cat "$work/program.log" >&2; return 1; }
+  read -r pid first_ms <<<"$out"
+  started=$(calc "$(now) - $first_ms / 1000")
+  running+=("$pid")
+}
+sleep_until_after_start() { sleep "$(calc "max(0, $started + $1 - $(now))")"; }
+end_program() {  # end_program PID: SIGTERM, wait until it and its children are gone
+  local pid=$1 children
+  children=$(pgrep -P "$pid")
+  kill -TERM "$pid" 2>/dev/null
+  wait_until 10 gone "$pid" || kill -KILL "$pid" 2>/dev/null
+  for child in $children; do wait_until 5 gone "$child" || kill -KILL "$child" 2>/dev/null; done
+}
+
+# Numbers typed as a pupil types them: 1 Return 2 Return ...
+number_keys() { seq 1 "$1" | sed 's/./& /g; s/$/Return/' | tr ' ' '\n' | grep .; }
+number_keys 200 >"$work/number_keys"
+printf '%s\n' a s d f j k l >"$work/letter_keys"
+
+# One run of Zorvick: start, welcome, challenge screen, a 20 s attempt, the verdict.
+run_zorvick() {
+  local tag=$1 dir
+  dir=$(mktemp -d "$work/zorvick.XXXXXX")
+  mkdir -m 700 "$dir/runtime"
+  screen_is 1920x1080 || xrandr -s 1920x1080 >/dev/null
+  cd "$dir" || return 1 # the game writes its file in the working folder
+  XDG_RUNTIME_DIR=$dir/runtime launch "$zorvick" || { say "Zorvick did not start"; return 1; }
+  local zpid=$pid
+  record zorvick first_window_ms "$first_ms"
+  sleep_until_after_start 3
+  record zorvick rss_start "$(rss_mib "$zpid")"
+  record zorvick idle_first "$(cpu_share_while "$zpid" sleep 5)"
+  xdotool key --delay 30 Tab Return # to Enter, then press it
+  wait_until 10 windows_are "$zpid" '^Zorvick$' 2 || { say "no challenge screen"; end_program "$zpid"; return 1; }
+  sleep 1
+  record zorvick idle_second "$(cpu_share_while "$zpid" sleep 5)"
+  xdotool key space # Start
+  record zorvick attempt "$(cpu_share_while "$zpid" paced_keys "$work/number_keys" 0.3 20)"
+  xdotool key x # a non-digit ends the attempt
+  sleep 1
+  record zorvick rss_game "$(rss_mib "$zpid")"
+  end_program "$zpid"
+  wait_until 10 screen_is 1920x1080 || say "the screen stayed at a changed mode"
+  [ "$tag" = warm ] && sed -i '/^zorvick /d' "$results"
+  return 0
+}
+
+run_tuxtype() {
+  local tag=$1 tpid
+  export HOME=$work/home
+  mkdir -p "$HOME"
+  launch "$tuxtype" --window || { say "Tux Typing did not start"; return 1; }
+  tpid=$pid
+  record tuxtype first_window_ms "$first_ms"
+  sleep_until_after_start 3
+  record tuxtype rss_start "$(rss_mib "$tpid")"
+  record tuxtype idle_first "$(cpu_share_while "$tpid" sleep 5)"
+  xdotool key Return # Fish Cascade: its level menu
+  sleep 1
+  record tuxtype idle_second "$(cpu_share_while "$tpid" sleep 5)"
+  xdotool key --delay 300 Return Return # Easy, Short Words: the game starts
+  sleep 0.5
+  record tuxtype attempt "$(cpu_share_while "$tpid" paced_keys "$work/letter_keys" 0.3 20)"
+  xdotool key --delay 300 Escape Escape # pause, back to the menu
+  sleep 1
+  record tuxtype rss_game "$(rss_mib "$tpid")"
+  end_program "$tpid"
+  [ "$tag" = warm ] && sed -i '/^tuxtype /d' "$results"
+  return 0
+}
+
+read_screen() { /usr/bin/python3 "$root/tests/e2e/read_screen.py" --pid "$1" "${@:2}"; }
+
+# 1..2000 at full speed with the accessibility bridge on (it reads the verdict).
+run_typing() {
+  local dir zpid t0 t1
+  dir=$(mktemp -d "$work/typing.XXXXXX")
+  mkdir -m 700 "$dir/runtime"
+  screen_is 1920x1080 || xrandr -s 1920x1080 >/dev/null
+  cd "$dir" || return 1 # the game writes its file in the working folder
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR=$dir/runtime launch "$zorvick" || { say "Zorvick did not start"; return 1; }
+  zpid=$pid
+  sleep 1
+  xdotool key --delay 30 Tab Return
+  wait_until 10 windows_are "$zpid" '^Zorvick$' 2 || { say "no challenge screen"; end_program "$zpid"; return 1; }
+  read_screen "$zpid" --timeout 10 focus 'push button' 开始 >/dev/null || say "Start has no focus"
+  t0=$(now)
+  xdotool key space
+  # shellcheck disable=SC2046 # one key name a line
+  xdotool key --delay 0 $(cat "$work/numbers")
+  xdotool key x
+  if read_screen "$zpid" --timeout 300 shows '按了非数字键,挑战结束!' >/dev/null; then
+    t1=$(now)
+    if read_screen "$zpid" --timeout 2 beside 最好成绩 2000 && read_screen "$zpid" --timeout 2 behind '荣 誉 等  级' 10; then
+      record zorvick typing_s "$(calc "$t1 - $t0")"
+    else
+      say "1..2000: a number was misjudged"
+      record zorvick typing_s MISJUDGED
+    fi
+  else
+    say "1..2000: no verdict within 300 s"
+    record zorvick typing_s MISJUDGED
+  fi
+  end_program "$zpid"
+  wait_until 10 screen_is 1920x1080 || say "the screen stayed at a changed mode"
+}
+
+# Memory over many games, each through Back and Enter (the challenge window is
+# built again every time): resident memory after the first and after the last.
+run_many_games() {
+  local dir zpid first
+  dir=$(mktemp -d "$work/games.XXXXXX")
+  mkdir -m 700 "$dir/runtime"
+  screen_is 1920x1080 || xrandr -s 1920x1080 >/dev/null
+  cd "$dir" || return 1 # the game writes its file in the working folder
+  XDG_RUNTIME_DIR=$dir/runtime launch "$zorvick" || { say "Zorvick did not start"; return 1; }
+  zpid=$pid
+  sleep 1
+  xdotool key --delay 30 Tab # to Enter
+  for game in $(seq "$games"); do
+    xdotool key Return # Enter
+    wait_until 10 windows_are "$zpid" '^Zorvick$' 2 || { say "no challenge screen in game $game"; break; }
+    xdotool key --delay 20 space 1 Return 2 Return x Tab Return # Start, 1, 2, a letter, Back
+    wait_until 10 windows_are "$zpid" '^Zorvick$' 1 || { say "no welcome screen after game $game"; break; }
+    if [ "$game" = 1 ]; then
+      sleep 1
+      first=$(rss_mib "$zpid")
+    fi
+  done
+  sleep 1
+  record zorvick rss_growth "$(calc "$(rss_mib "$zpid") - $first")"
+  end_program "$zpid"
+}
+
+number_keys 2000 >"$work/numbers"
+say "warming up (results discarded)"
+run_zorvick warm
+run_tuxtype warm
+for round in $(seq "$runs"); do
+  say "round $round of $runs"
+  if [ $((round % 2)) = 1 ]; then
+    run_zorvick "$round"; run_tuxtype "$round"
+  else
+    run_tuxtype "$round"; run_zorvick "$round"
+  fi
+done
+if command -v gdbus >/dev/null &&
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+  for round in $(seq "$runs"); do
+    say "1..2000, run $round of $runs"
+    run_typing
+  done
+else
+  say "no accessibility bus (at-spi2-core): 1..2000 is not measured"
+fi
+say "$games games through Back and Enter"
+run_many_games
+
+python3 - "$results" "$runs" "$games" <<'EOF'
+import statistics, sys
+rows = [
+    ("first_window_ms", "first window after exec (ms)"),
+    ("rss_start", "resident memory 3 s after start (MiB)"),
+    ("rss_game", "resident memory after a played game (MiB)"),
+    ("idle_first", "CPU idle, first screen (% of a core)"),
+    ("idle_second", "CPU idle, second screen (% of a core)"),
+    ("attempt", "CPU, 20 s attempt, a key every 300 ms (%)"),
+    ("typing_s", "type 1..2000 at full speed, all judged right (s)"),
+    ("rss_growth", "resident memory growth over %s games (MiB)" % sys.argv[3]),
+]
+values = {}
+for line in open(sys.argv[1]):
+    program, measure, value = line.split()
+    values.setdefault((program, measure), []).append(value)
+
+def median(program, measure):
+    found = values.get((program, measure))
+    if not found:
+        return None, "n/a"
+    if any(v == "MISJUDGED" for v in found):
+        return None, "MISJUDGED"
+    m = statistics.median(float(v) for v in found)
+    return m, f"{m:.2f}" + (f" ({len(found)})" if len(found) != int(sys.argv[2]) else "")
+
+print(f"Medians of {sys.argv[2]} alternating runs (Tux Typing: /usr/games/tuxtype --window).")
+print(f"{'':52} {'Zorvick':>10} {'Tux Typing':>11} {'ratio':>7}")
+for measure, title in rows:
+    z, zt = median("zorvick", measure)
+    t, tt = median("tuxtype", measure)
+    ratio = f"{z / t:.2f}" if z is not None and t not in (None, 0) else "n/a"
+    print(f"{title:52} {zt:>10} {tt:>11} {ratio:>7}")
+EOF
