@@ -7,6 +7,7 @@
 #include "challenge_screen.h"
 #include "challenge_window.h"
 #include "design_fonts.h"
+#include "toolkit_environment.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -145,6 +146,7 @@ int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareToolkitEnvironment(); // the program's own settings (glyph cache, 96 dpi)
     QApplication app(argc, argv);
     RegisterFontSubstitutions();
     ChallengeScreenBenchmark benchmark;

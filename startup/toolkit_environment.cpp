@@ -36,6 +36,12 @@ void PrepareToolkitEnvironment()
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_FONT_DPI", "96");
 
+    // Qt keeps rendered glyphs only up to 64 px and draws larger text from the outlines on
+    // every paint. The clocks (80 px) and the typing box (267 px) are repainted on every
+    // tick and key; from the glyph cache a tick's repaint costs about a ninth.
+    if (!IsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArray::number(kMaxCachedGlyphPixels));
+
     // Only X11 and Wayland sessions set these; elsewhere the default platform stays.
     if (!IsSet("QT_QPA_PLATFORM")) {
         if (IsSet("DISPLAY"))
