@@ -16,9 +16,46 @@ namespace {
 // Characters every screen shows: 开始 (Start) and 返回 (Back).
 constexpr char32_t kChineseSample[] = {U'开', U'始', U'返', U'回'};
 
+// The face and the faces registered to stand in for it, in the order the font system tries them.
+QStringList FaceAndSubstitutes(const char* family)
+{
+    const QString name = QString::fromUtf8(family);
+    return QStringList{name} + QFont::substitutes(name);
+}
+
+// True when the face or one of its stand-ins is installed and covers Simplified Chinese.
+// Read from the font database alone: no font file is opened and no fallback list is sorted,
+// which the full check below costs (a fifth of the start-up's instructions).
+bool InstalledFaceCoversChinese(const char* family)
+{
+    for (const QString& name : FaceAndSubstitutes(family)) {
+        if (QFontDatabase::writingSystems(name).contains(QFontDatabase::SimplifiedChinese))
+            return true;
+    }
+    return false;
+}
+
+// True when the first installed one of the face and its stand-ins has a heavy style.
+bool InstalledFaceIsHeavy(const char* family)
+{
+    for (const QString& name : FaceAndSubstitutes(family)) {
+        const QStringList styles = QFontDatabase::styles(name);
+        if (styles.isEmpty())
+            continue;
+        for (const QString& style : styles) {
+            if (QFontDatabase::weight(name, style) >= QFont::ExtraBold)
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
 // True when the face, or a face the font system falls back on for it, has the characters.
 bool DrawsChinese(const char* family)
 {
+    if (InstalledFaceCoversChinese(family))
+        return true;
     const QFontMetrics metrics{QFont(QString::fromUtf8(family))};
     for (char32_t c : kChineseSample) {
         if (!metrics.inFontUcs4(static_cast<uint>(c)))
@@ -32,6 +69,8 @@ bool DrawsChinese(const char* family)
 // decides where the font database knows it.
 bool HasHeavyFace(const char* family)
 {
+    if (InstalledFaceIsHeavy(family))
+        return true;
     QFont font(QString::fromUtf8(family));
     font.setWeight(QFont::Black);
     const QFontInfo found(font);
