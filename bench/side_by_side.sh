@@ -107,11 +107,12 @@ time.sleep(max(0.0, start + duration - time.monotonic()))
 EOF
 }
 visible_windows() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | wc -l; }
+microseconds() { echo "${EPOCHREALTIME/./}"; }
 wait_until() {  # wait_until SECONDS COMMAND...
-  local end
-  end=$(calc "$(now) + $1"); shift
+  local end=$(($(microseconds) + $1 * 1000000))
+  shift
   until "$@"; do
-    python3 -c "import sys; sys.exit(0 if $(now) < $end else 1)" || return 1
+    [ "$(microseconds)" -lt "$end" ] || return 1
     sleep 0.05
   done
 }
@@ -303,7 +304,8 @@ def median(program, measure):
     if any(v == "MISJUDGED" for v in found):
         return None, "MISJUDGED"
     m = statistics.median(float(v) for v in found)
-    return m, f"{m:.2f}" + (f" ({len(found)})" if len(found) != int(sys.argv[2]) else "")
+    expected = 1 if measure == "rss_growth" else int(sys.argv[2])
+    return m, f"{m:.2f}" + (f" ({len(found)} runs)" if len(found) != expected else "")
 
 print(f"Medians of {sys.argv[2]} alternating runs (Tux Typing: /usr/games/tuxtype --window).")
 print(f"{'':52} {'Zorvick':>10} {'Tux Typing':>11} {'ratio':>7}")
