@@ -19,7 +19,9 @@
 # Tux Typing's screens: the title menu, Fish Cascade's level menu, a Fish
 # Cascade game (Easy, Short Words) left with Escape twice after the 20 s.
 # Absolute times depend on the machine's load: compare the ratios, never the
-# absolute figures of two separate runs. Installs tuxtype when it is missing.
+# absolute figures of two separate runs. Builds the program and bench/first_window
+# when they are missing (a build with BUILD_TESTING, as scripts/test.sh makes) and
+# installs tuxtype when it is missing.
 # Needs root for Xorg, like the end-to-end tests. Takes about 10 minutes.
 set -uo pipefail
 
@@ -43,8 +45,13 @@ first_window=$build/bench/first_window
 tuxtype=/usr/games/tuxtype
 
 if [ -z "${ZORVICK_BENCH_INNER:-}" ]; then
-  [ -x "$zorvick" ] || { echo "side_by_side: no program at $zorvick (build the project first)" >&2; exit 1; }
-  [ -x "$first_window" ] || { echo "side_by_side: no $first_window (build the project first)" >&2; exit 1; }
+  if [ ! -x "$first_window" ] || [ ! -x "$zorvick" ]; then
+    # The benchmarks are built with the tests (scripts/test.sh); build just what is needed.
+    "$root/scripts/install-deps.sh" test || exit 1
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null &&
+      cmake --build "$build" --target zorvick first_window || exit 1
+  fi
+  [ -x "$zorvick" ] || { echo "side_by_side: no program at $zorvick" >&2; exit 1; }
   if [ ! -x "$tuxtype" ]; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
