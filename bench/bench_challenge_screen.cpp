@@ -3,9 +3,11 @@
 // Cost of the challenge screen on a real window (offscreen platform): one key
 // through the typing box with every label it changes, and one tick of Timer1
 // with the clock labels; each once as the handler alone and once with the
-// repaint that follows.
+// repaint that follows, the repaints also on the design fitted (scaled) to a
+// 1920 x 1080 screen.
 #include "challenge_screen.h"
 #include "challenge_window.h"
+#include "design_fit.h"
 #include "design_fonts.h"
 #include "toolkit_environment.h"
 
@@ -20,12 +22,19 @@
 
 using namespace zorvick;
 
+Q_DECLARE_METATYPE(zorvick::DesignFit)
+
 namespace {
 
 // A screen in a running attempt whose clock the benchmark moves.
 struct RunningScreen {
+    explicit RunningScreen(const DesignFit& fit = {})
+        : screen(
+            LayoutPair::Wide, fit, [] { return QStringLiteral("小明"); }, [this] { return now; })
+    {
+    }
     double now = 10 * 3600 * 1000.0;
-    ChallengeScreen screen{LayoutPair::Wide, [] { return QStringLiteral("小明"); }, [this] { return now; }};
+    ChallengeScreen screen;
     double lastKey = 0;
     QString keys; // "1\r2\r3\r..." still to type
     qsizetype next = 0;
@@ -66,6 +75,14 @@ struct RunningScreen {
     int tick = 0;
 };
 
+// The design as drawn, and fitted to a screen that did not take 1366 x 768.
+void AddFitRows()
+{
+    QTest::addColumn<DesignFit>("fit");
+    QTest::newRow("as drawn") << DesignFit{};
+    QTest::newRow("fitted to 1920x1080") << FitDesignToScreen(1366, 768, 1920, 1080);
+}
+
 Qt::Key KeyOf(QChar c)
 {
     return c == u'\r' ? Qt::Key_Return : static_cast<Qt::Key>(Qt::Key_0 + (c.unicode() - u'0'));
@@ -77,8 +94,10 @@ class ChallengeScreenBenchmark : public QObject {
     Q_OBJECT
 private slots:
     void keyHandled();
+    void keyHandledAndRepainted_data() { AddFitRows(); }
     void keyHandledAndRepainted();
     void tickHandled();
+    void tickHandledAndRepainted_data() { AddFitRows(); }
     void tickHandledAndRepainted();
 };
 
@@ -101,7 +120,8 @@ void ChallengeScreenBenchmark::keyHandled()
 // repaint of the changed labels included.
 void ChallengeScreenBenchmark::keyHandledAndRepainted()
 {
-    RunningScreen s;
+    QFETCH(DesignFit, fit);
+    RunningScreen s(fit);
     QVERIFY(s.Begin());
     QWindow* window = s.Window()->windowHandle();
     QBENCHMARK
@@ -129,7 +149,8 @@ void ChallengeScreenBenchmark::tickHandled()
 
 void ChallengeScreenBenchmark::tickHandledAndRepainted()
 {
-    RunningScreen s;
+    QFETCH(DesignFit, fit);
+    RunningScreen s(fit);
     QVERIFY(s.Begin());
     ChallengeWindow* window = s.Window();
     window->Timer1()->stop();
@@ -140,6 +161,9 @@ void ChallengeScreenBenchmark::tickHandledAndRepainted()
         QCoreApplication::processEvents();
     }
     QVERIFY(s.screen.Rules().View().timerOn);
+    // The fitted rows must really run on the scaled design.
+    const QWidget* clock = window->findChild<QWidget*>(QStringLiteral("Label13"));
+    QCOMPARE(clock->font().pixelSize(), MapFontPixels(80, fit));
 }
 
 int main(int argc, char** argv)
