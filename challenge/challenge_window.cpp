@@ -26,6 +26,8 @@ namespace {
 constexpr int kTimer1IntervalMs = 7;
 // A tick this much later than the one before means the program was stalled.
 constexpr qint64 kStallMs = 100;
+// How long such a late tick is held back while waiting input is taken in.
+constexpr qint64 kHoldMs = 60;
 
 QString TextOf(const std::string& text)
 {
@@ -142,8 +144,8 @@ bool ChallengeWindow::JudgeCharacter(char32_t code)
 // so a key typed in time is judged before a tick that would end the attempt on the
 // 2-second rule. Here, after a stall (the program stopped, the machine swamped) the late
 // tick and the key typed meanwhile wait together, and the tick may come first. Such a
-// late tick is held for one tick: the waiting input is judged meanwhile, and if no key
-// came, the held tick then runs as it came, with its own stamp.
+// late tick is held back briefly while the waiting input is taken in and judged; if no
+// key came, the held tick then runs as it came, with its own stamp.
 void ChallengeWindow::TickTimer1()
 {
     if (rules_ == nullptr)
@@ -152,11 +154,15 @@ void ChallengeWindow::TickTimer1()
     sinceTick_.start();
     double stamp = clock_();
     if (heldTick_) {
-        if (rules_->TickEndsOnKeyGap(*heldTick_))
+        if (rules_->TickEndsOnKeyGap(*heldTick_)) {
+            if (heldFor_.elapsed() < kHoldMs)
+                return;         // no key yet: keep letting waiting input through
             stamp = *heldTick_; // no key came: the held tick ends the attempt
+        }
         heldTick_.reset();
     } else if (late && rules_->TickEndsOnKeyGap(stamp)) {
         heldTick_ = stamp;
+        heldFor_.start();
         return;
     }
     rules_->Tick(stamp);

@@ -73,6 +73,7 @@ private:
     QTimer* timer1_;
     QElapsedTimer sinceTick_;        // real time since Timer1's latest tick
     std::optional<double> heldTick_; // the stamp of a late tick held back for waiting input
+    QElapsedTimer heldFor_;          // real time since it was held
     std::array<QLabel*, kLabelCount> labels_{};
     ChallengeView shown_; // what the controls show now
 };
