@@ -8,12 +8,21 @@
 # tree moved as a whole (or unpacked under another root) still works. The
 # build tree has the same shape around the game's folder, so a freshly built
 # game finds its freshly built watchdog the same way.
+# On Windows there is no libexec: the watchdog lies beside the game's .exe, as
+# windeployqt and every installer expect a program's helpers to.
 include(GNUInstallDirs)
 
-set(ZORVICK_WATCHDOG_INSTALL_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zorvick)
+if(WIN32)
+  set(ZORVICK_WATCHDOG_INSTALL_DIR ${CMAKE_INSTALL_BINDIR})
+else()
+  set(ZORVICK_WATCHDOG_INSTALL_DIR ${CMAKE_INSTALL_LIBEXECDIR}/zorvick)
+endif()
 cmake_path(ABSOLUTE_PATH ZORVICK_WATCHDOG_INSTALL_DIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
            OUTPUT_VARIABLE zorvick_watchdog_full_dir)
 file(RELATIVE_PATH ZORVICK_WATCHDOG_FROM_GAME_DIR ${CMAKE_INSTALL_FULL_BINDIR} ${zorvick_watchdog_full_dir})
+if(ZORVICK_WATCHDOG_FROM_GAME_DIR STREQUAL "")
+  set(ZORVICK_WATCHDOG_FROM_GAME_DIR .)
+endif()
 
 set(ZORVICK_GAME_BUILD_DIR ${PROJECT_BINARY_DIR}/startup)
 cmake_path(APPEND ZORVICK_GAME_BUILD_DIR ${ZORVICK_WATCHDOG_FROM_GAME_DIR}
@@ -27,4 +36,4 @@ if(NOT zorvick_watchdog_in_build_tree)
 endif()
 
 # For the manual page.
-set(ZORVICK_WATCHDOG_FULL_PATH ${zorvick_watchdog_full_dir}/zorvick-watchdog)
+set(ZORVICK_WATCHDOG_FULL_PATH ${zorvick_watchdog_full_dir}/zorvick-watchdog${CMAKE_EXECUTABLE_SUFFIX})

@@ -3,11 +3,9 @@
 #include "display_watchdog.h"
 
 #include "display_mode_switcher.h"
+#include "watchdog_channel.h"
 #include "watchdog_protocol.h"
 
-#include <cerrno>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <utility>
 
 namespace zorvick {
@@ -19,18 +17,14 @@ DisplayWatchdog::DisplayWatchdog(int connection, int width, int height, DisplayO
 
 DisplayWatchdog::Outcome DisplayWatchdog::Run()
 {
-    const char ready = watchdog_protocol::kReady;
-    while (::send(connection_, &ready, 1, MSG_NOSIGNAL) < 0 && errno == EINTR) {
-    }
+    watchdog_channel::Send(connection_, watchdog_protocol::kReady);
 
     char buffer[64];
     for (;;) {
-        const ssize_t n = ::read(connection_, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const int n = watchdog_channel::Receive(connection_, buffer, static_cast<int>(sizeof buffer));
         if (n <= 0)
             break;
-        for (ssize_t i = 0; i < n; ++i) {
+        for (int i = 0; i < n; ++i) {
             if (buffer[i] == watchdog_protocol::kRestored)
                 return Outcome::Released;
         }

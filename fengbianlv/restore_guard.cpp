@@ -45,11 +45,11 @@ bool RestoreGuard::ReplaceLostWatchdog()
 {
     if (restored_ || !watchdog_.Lost())
         return false;
-    const pid_t lost = watchdog_.Pid();
+    const int lost = watchdog_.Pid();
     if (!watchdog_.Replace())
         return false; // Start said why
-    std::fprintf(stderr, "zorvick: the display watchdog %d was killed; watchdog %d took its place\n",
-                 static_cast<int>(lost), static_cast<int>(watchdog_.Pid()));
+    std::fprintf(stderr, "zorvick: the display watchdog %d was killed; watchdog %d took its place\n", lost,
+                 watchdog_.Pid());
     return true;
 }
 

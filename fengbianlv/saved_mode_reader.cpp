@@ -5,12 +5,8 @@
 #include "numeric_text.h"
 #include "whole_pixels.h"
 
-#include <cerrno>
 #include <cmath>
 #include <limits>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zorvick {
 namespace {
@@ -41,45 +37,6 @@ SavedModeReader::~SavedModeReader()
     Close();
 }
 
-SavedModeReader::OpenResult SavedModeReader::Open(const std::string& path)
-{
-    Close();
-    // Non-blocking, so that opening a FIFO does not wait for a writer; a
-    // symbolic link at the name is not followed: only a regular file is read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0 && errno == ELOOP)
-        return OpenResult::NotRegular;
-    if (fd < 0)
-        return errno == ENOENT ? OpenResult::Missing : OpenResult::Unreadable;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
-        return OpenResult::Unreadable;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return OpenResult::NotRegular;
-    }
-    fd_ = fd;
-
-    content_.assign(kMaxBytes, '\0');
-    std::size_t got = 0;
-    while (got < kMaxBytes) {
-        const ssize_t n = ::read(fd_, content_.data() + got, kMaxBytes - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            Close();
-            return OpenResult::Unreadable;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    content_.resize(got);
-    return OpenResult::Opened;
-}
-
 std::string SavedModeReader::ReadField()
 {
     while (pos_ < content_.size() && (content_[pos_] == ' ' || content_[pos_] == '\t'))
@@ -105,15 +62,6 @@ std::string SavedModeReader::ReadField()
             ++pos_;
     }
     return field;
-}
-
-void SavedModeReader::Close()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
-    content_.clear();
-    pos_ = 0;
 }
 
 std::optional<ScreenSize> ReadSavedMode(SavedModeReader& file)

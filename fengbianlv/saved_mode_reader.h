@@ -5,6 +5,7 @@
 #include "screen_size.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,10 @@ namespace zorvick {
 // follows the closing quote up to the next separator is dropped. Only a
 // regular file is read, and only its first kMaxBytes bytes, so that a FIFO, a
 // device or a huge file at the name cannot stall or flood the program. The
-// file stays open from Open to Close (or the destructor).
+// file stays open from Open to Close (or the destructor). Opening and closing
+// are the platform's (saved_mode_reader_posix.cpp, saved_mode_reader_win32.cpp):
+// on Windows a reparse point at the name (a symbolic link, a junction) is not
+// followed either, and a device or pipe is not read.
 class SavedModeReader {
 public:
     enum class OpenResult { Opened, Missing, NotRegular, Unreadable };
@@ -33,7 +37,9 @@ public:
     void Close();
 
 private:
-    int fd_ = -1;
+    // The open file: a descriptor, or a Windows HANDLE's value.
+    static constexpr std::intptr_t kNoHandle = -1;
+    std::intptr_t handle_ = kNoHandle;
     std::string content_;
     std::size_t pos_ = 0;
 };

@@ -10,8 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
-#include <vector>
+#include <filesystem>
 
 namespace zorvick {
 namespace {
@@ -22,22 +21,32 @@ int MeasuredPixels(const std::string& text)
     return value > 0 && value < INT_MAX ? static_cast<int>(value) : 0;
 }
 
+// The program keeps paths as UTF-8 text, on Windows too.
+std::filesystem::path PathOf(const std::string& text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string TextOf(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string NameOf(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return TextOf(PathOf(path).filename());
 }
 
 // The folder the file `path` goes into, as a person can find it.
 std::string FolderOf(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos)
-        return slash == 0 ? "/" : path.substr(0, slash);
-    std::vector<char> buffer(PATH_MAX + 1, '\0');
-    if (::getcwd(buffer.data(), buffer.size()) != nullptr)
-        return buffer.data();
-    return "the current folder";
+    const std::filesystem::path folder = PathOf(path).parent_path();
+    if (!folder.empty())
+        return TextOf(folder);
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? std::string("the current folder") : TextOf(current);
 }
 
 // The earlier run's record at `path` when it is worth keeping over `measured`.

@@ -4,9 +4,7 @@
 
 #include <QObject>
 
-#include <csignal>
-
-class QSocketNotifier;
+#include <memory>
 
 namespace zorvick {
 
@@ -27,6 +25,14 @@ namespace zorvick {
 // program is busy ends it the default way (and the display watchdog restores).
 // Only one instance may exist at a time; the previous handlers come back when
 // it is destroyed.
+//
+// On Windows (termination_signals_win32.cpp) the same signal carries the
+// console's control events, which a program started from a console gets:
+// Ctrl-C and Ctrl-Break as 2 (SIGINT), the console window closed as 1
+// (SIGHUP), log-off and shut-down as 15 (SIGTERM); and the end of the
+// session (WM_ENDSESSION, see SessionEndFilter) as 15. For the events after
+// which Windows ends the process (closed, log-off, shut-down, end of
+// session), Received() has run to its end before Windows goes on.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
@@ -34,18 +40,14 @@ public:
     ~TerminationSignals() override;
 
     // Whether the handlers are installed (false if the pipe could not be made).
-    bool Active() const { return readEnd_ >= 0; }
+    bool Active() const { return platform_ != nullptr; }
 
 signals:
     void Received(int signo);
 
 private:
-    void Drain();
-
-    int readEnd_ = -1;
-    QSocketNotifier* notifier_ = nullptr;
-    struct sigaction previous_[3] = {};
-    bool installed_[3] = {};
+    struct Platform; // the platform's handlers and what they need
+    std::unique_ptr<Platform> platform_;
 };
 
 } // namespace zorvick

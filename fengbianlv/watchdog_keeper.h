@@ -4,8 +4,6 @@
 
 #include <QObject>
 
-class QSocketNotifier;
-
 namespace zorvick {
 
 class RestoreGuard;
@@ -31,7 +29,9 @@ private:
     void Check();
 
     RestoreGuard& guard_;
-    QSocketNotifier* notifier_ = nullptr;
+    // What watches it: a QSocketNotifier on the socket (Linux), a
+    // QWinEventNotifier on the watchdog's process handle (Windows).
+    QObject* notifier_ = nullptr;
 };
 
 } // namespace zorvick

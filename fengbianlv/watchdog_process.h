@@ -4,14 +4,16 @@
 
 #include <functional>
 #include <string>
-#include <sys/types.h>
 
 namespace zorvick {
 
 // The program's side of the display watchdog (the zorvick-watchdog program).
-// Start() launches it in a session of its own, so that Ctrl-C in the terminal
-// and the terminal's hang-up do not reach it, connected to this process by a
-// socket pair, and waits until it reports that it is ready. From then on the
+// Start() launches it out of reach of the program's terminal or console, so
+// that Ctrl-C and the terminal's hang-up (closing the console window) do not
+// reach it, connected to this process by a socket pair (Linux:
+// watchdog_process_posix.cpp) or a named pipe (Windows:
+// watchdog_process_win32.cpp) on the watchdog's standard input, and waits
+// until it reports that it is ready. From then on the
 // watchdog puts the given mode back as soon as this process ends without
 // having sent Release(): a crash or kill -9 included, since the kernel closes
 // the connection of a dead process. Release() tells it that the display is
@@ -29,32 +31,38 @@ public:
     // The display is back: the watchdog ends without touching it.
     void Release();
     bool Running() const { return connection_ >= 0; }
-    pid_t Pid() const { return pid_; }
+    // The watchdog's process id.
+    int Pid() const { return pid_; }
 
     // Whether the watchdog has gone although it was not released: its end of
-    // the connection is closed (only SIGKILL ends it before its work is done).
+    // the connection is closed, or its process has ended (only SIGKILL, or
+    // TerminateProcess, ends it before its work is done).
     // Does not wait.
     bool Lost() const;
     // Starts a new watchdog like the last one, after reaping a lost one.
     // Returns whether the new one runs and is ready.
     bool Replace();
 
-    // The connection to the watchdog, -1 when none; and a function told of
-    // every change of it: the new connection after a start, -1 just before
-    // the connection is closed. The program's event loop watches it with
-    // this, to notice a lost watchdog at once.
-    int Connection() const { return connection_; }
+    // What the program's event loop watches to notice a lost watchdog at
+    // once, -1 when there is no watchdog: the socket to it on Linux (it turns
+    // readable), the watchdog's process handle on Windows (it is signalled;
+    // a kernel handle's value fits an int). And a function told of every
+    // change of it: the new one after a start, -1 just before the connection
+    // is closed.
+    int Connection() const;
     void SetConnectionListener(std::function<void(int)> listener) { listener_ = std::move(listener); }
 
     // The watchdog program, found from the folder of the running program's
-    // executable (libexec/zorvick beside bin, in the build tree as installed).
+    // executable (libexec/zorvick beside bin on Linux, the same folder on
+    // Windows; in the build tree as installed).
     static std::string DefaultProgram();
 
 private:
     void CloseConnection();
 
-    int connection_ = -1;
-    pid_t pid_ = -1;
+    int connection_ = -1; // the socket; on Windows the pipe's handle
+    int process_ = -1;    // Windows: the watchdog's process handle
+    int pid_ = -1;
     std::string program_;
     int width_ = 0;
     int height_ = 0;

@@ -30,7 +30,7 @@ constexpr int kReadyTimeoutMs = 3000;
 constexpr auto kExitWait = std::chrono::seconds(2);
 
 // Waits up to `limit` for `pid` to end and reaps it. True once it is gone.
-bool ReapWithin(pid_t pid, std::chrono::milliseconds limit)
+bool ReapWithin(int pid, std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
@@ -75,6 +75,11 @@ WatchdogProcess::~WatchdogProcess()
     // Closing our end without Release() is the signal to restore.
     if (connection_ >= 0)
         ::close(connection_);
+}
+
+int WatchdogProcess::Connection() const
+{
+    return connection_;
 }
 
 std::string WatchdogProcess::DefaultProgram()
@@ -147,7 +152,7 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height)
         return false;
     }
     connection_ = ends[0];
-    pid_ = pid;
+    pid_ = static_cast<int>(pid);
     program_ = program;
     width_ = width;
     height_ = height;

@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,6 +26,13 @@ extern "C" void WriteSignalToPipe(int signo)
 
 } // namespace
 
+struct TerminationSignals::Platform {
+    int readEnd = -1;
+    QSocketNotifier* notifier = nullptr;
+    struct sigaction previous[3] = {};
+    bool installed[3] = {};
+};
+
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
     int ends[2] = {-1, -1};
@@ -32,10 +40,23 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
         std::fprintf(stderr, "zorvick: termination signals are not watched\n");
         return;
     }
-    readEnd_ = ends[0];
+    platform_ = std::make_unique<Platform>();
+    const int readEnd = ends[0];
+    platform_->readEnd = readEnd;
     g_writeEnd = ends[1];
-    notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Drain);
+    platform_->notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
+    connect(platform_->notifier, &QSocketNotifier::activated, this, [this, readEnd] {
+        unsigned char bytes[16];
+        for (;;) {
+            const ssize_t n = ::read(readEnd, bytes, sizeof bytes);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            for (ssize_t i = 0; i < n; ++i)
+                emit Received(bytes[i]);
+        }
+    });
 
     struct sigaction action {};
     action.sa_handler = WriteSignalToPipe;
@@ -44,40 +65,26 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
     for (int i = 0; i < 3; ++i) {
         // A signal the program was started to ignore (nohup, a background job)
         // stays ignored.
-        sigaction(kSignals[i], nullptr, &previous_[i]);
-        installed_[i] = previous_[i].sa_handler != SIG_IGN;
-        if (installed_[i])
+        sigaction(kSignals[i], nullptr, &platform_->previous[i]);
+        platform_->installed[i] = platform_->previous[i].sa_handler != SIG_IGN;
+        if (platform_->installed[i])
             sigaction(kSignals[i], &action, nullptr);
     }
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    if (readEnd_ < 0)
+    if (!platform_)
         return;
     for (int i = 0; i < 3; ++i) {
-        if (installed_[i])
-            sigaction(kSignals[i], &previous_[i], nullptr);
+        if (platform_->installed[i])
+            sigaction(kSignals[i], &platform_->previous[i], nullptr);
     }
-    delete notifier_;
+    delete platform_->notifier;
     const int writeEnd = g_writeEnd;
     g_writeEnd = -1;
     ::close(writeEnd);
-    ::close(readEnd_);
-}
-
-void TerminationSignals::Drain()
-{
-    unsigned char bytes[16];
-    for (;;) {
-        const ssize_t n = ::read(readEnd_, bytes, sizeof bytes);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        for (ssize_t i = 0; i < n; ++i)
-            emit Received(bytes[i]);
-    }
+    ::close(platform_->readEnd);
 }
 
 } // namespace zorvick

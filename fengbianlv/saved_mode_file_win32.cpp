@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+// The saved display-mode file on Windows. As on Linux the content goes into a
+// new file beside the name, which then takes the name's place in one step
+// (MoveFileExW with MOVEFILE_REPLACE_EXISTING): the directory entry is
+// replaced, so a symbolic link at the name is replaced by the file and what
+// it pointed to stays untouched; a directory or junction at the name cannot
+// be replaced and the write fails. MOVEFILE_WRITE_THROUGH returns only once
+// the move is on disk, so a power cut leaves the old or the new file.
+#include "saved_mode_file.h"
+
+#include "win32_files.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <cerrno>
+
+namespace zorvick {
+namespace {
+
+// The folder part of `path` with its separator ("C:\\games\\"), empty for a
+// bare file name.
+std::wstring FolderPrefixOf(const std::wstring& path)
+{
+    const std::size_t separator = path.find_last_of(L"\\/");
+    return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator + 1);
+}
+
+std::wstring FileNameOf(const std::wstring& path)
+{
+    const std::size_t separator = path.find_last_of(L"\\/");
+    return separator == std::wstring::npos ? path : path.substr(separator + 1);
+}
+
+// Creates a new file next to `path` that did not exist before (CREATE_NEW
+// neither opens nor follows anything already at a name); its name goes to
+// `temporary`.
+HANDLE CreateTemporaryBeside(const std::wstring& path, std::wstring& temporary)
+{
+    const std::wstring stem = FolderPrefixOf(path) + L"." + FileNameOf(path) + L".";
+    const unsigned long long seed = GetTickCount64() ^ (static_cast<unsigned long long>(GetCurrentProcessId()) << 20);
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        temporary = stem + std::to_wstring((seed + attempt) % 1000000);
+        const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &written, nullptr))
+            return false;
+        if (written == 0) {
+            SetLastError(ERROR_DISK_FULL);
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteSavedModeFile(std::string_view widthText, std::string_view heightText, const std::string& path)
+{
+    std::string content;
+    content.append(widthText).append(",").append(heightText).append("\r\n\r\n");
+
+    const std::wstring name = WidePath(path);
+    std::wstring temporary;
+    const HANDLE file = CreateTemporaryBeside(name, temporary);
+    if (file == INVALID_HANDLE_VALUE) {
+        errno = ErrnoOfWin32Error(GetLastError());
+        return false;
+    }
+    bool ok = WriteAll(file, content) && FlushFileBuffers(file);
+    DWORD error = ok ? ERROR_SUCCESS : GetLastError();
+    if (!CloseHandle(file) && ok) {
+        ok = false;
+        error = GetLastError();
+    }
+    if (ok && !MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ok = false;
+        error = GetLastError();
+    }
+    if (!ok) {
+        DeleteFileW(temporary.c_str());
+        errno = ErrnoOfWin32Error(error); // what went wrong, for the caller's message
+    }
+    return ok;
+}
+
+bool DeleteSavedModeFile(const std::string& path)
+{
+    // DeleteFileW removes a symbolic link itself, never its target, and
+    // refuses a directory.
+    return DeleteFileW(WidePath(path).c_str()) != FALSE;
+}
+
+} // namespace zorvick

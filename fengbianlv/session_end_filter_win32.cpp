@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+#include "session_end_filter.h"
+
+#include <QByteArray>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <utility>
+
+namespace zorvick {
+
+SessionEndFilter::SessionEndFilter(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {}
+
+bool SessionEndFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/)
+{
+    if (eventType != "windows_generic_MSG" || message == nullptr)
+        return false;
+    const MSG* msg = static_cast<const MSG*>(message);
+    if (msg->message == WM_ENDSESSION && msg->wParam != FALSE && !ended_) {
+        ended_ = true;
+        if (onEnd_)
+            onEnd_();
+    }
+    return false; // Qt and the window still see the message
+}
+
+} // namespace zorvick

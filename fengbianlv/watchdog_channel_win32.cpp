@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+#include "watchdog_channel.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+namespace zorvick::watchdog_channel {
+namespace {
+
+HANDLE AsHandle(int connection)
+{
+    return LongToHandle(connection);
+}
+
+} // namespace
+
+void DetachFromProgram()
+{
+    // The program starts the watchdog without a console (DETACHED_PROCESS),
+    // in a process group of its own; this also covers a watchdog started by
+    // hand from a console.
+    SetConsoleCtrlHandler(nullptr, TRUE);
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+}
+
+int OnStandardInput()
+{
+    return static_cast<int>(HandleToLong(GetStdHandle(STD_INPUT_HANDLE)));
+}
+
+bool Send(int connection, char byte)
+{
+    DWORD written = 0;
+    return WriteFile(AsHandle(connection), &byte, 1, &written, nullptr) && written == 1;
+}
+
+int Receive(int connection, char* buffer, int size)
+{
+    // The program's end of the pipe closes when the program ends, however it
+    // ends (TerminateProcess included): the read then fails with
+    // ERROR_BROKEN_PIPE.
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(AsHandle(connection), buffer, static_cast<DWORD>(size), &got, nullptr))
+            return 0;
+        if (got > 0)
+            return static_cast<int>(got);
+        // A zero-byte message is no end on a pipe; read again.
+    }
+}
+
+} // namespace zorvick::watchdog_channel
