@@ -27,7 +27,9 @@
 namespace zorvick {
 namespace {
 
-constexpr DWORD kReadyTimeoutMs = 3000;
+// A virus scanner may hold a program's first start for seconds (and Wine on a
+// busy machine is slower still); the game waits for its watchdog only once.
+constexpr DWORD kReadyTimeoutMs = 10000;
 constexpr DWORD kExitWaitMs = 2000;
 
 HANDLE AsHandle(int value)
