@@ -10,13 +10,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "windows_api.h"
 
 #include <atomic>
 #include <cstdio>

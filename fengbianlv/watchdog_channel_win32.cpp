@@ -2,13 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "watchdog_channel.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "windows_api.h"
 
 namespace zorvick::watchdog_channel {
 namespace {

@@ -12,13 +12,7 @@
 #include "watchdog_protocol.h"
 #include "win32_files.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "windows_api.h"
 
 #include <cstdio>
 #include <filesystem>
