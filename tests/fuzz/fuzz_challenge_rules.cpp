@@ -7,7 +7,8 @@
 //  - Enter: a box holding exactly the expected number (leading zeros allowed)
 //    goes on; anything else ends the attempt as a wrong number;
 //  - a tick with a key gap of 2000 ms or more ends the attempt (while the
-//    Backspace flag is clear); one below 2000 ms never does;
+//    Backspace flag is clear); one below 2000 ms never does; and the rules
+//    foretell exactly the ticks that end so (the screen asks before a tick);
 //  - every ending the pupil causes shows its result exactly once (the score
 //    is the expected number less one), the time-of-day ending none;
 //  - the best score never falls while the screen stays loaded;
@@ -156,6 +157,7 @@ struct Session {
         const bool flag = rules.Variables().BackspaceEnded != 0;
         const double gap = now - rules.Variables().LastKeyTime;
         const std::int64_t expectedBefore = rules.Variables().ExpectedNumber;
+        const bool predicted = rules.TickEndsOnKeyGap(now);
         rules.Tick(now);
         model.Tick(now);
         if (kTrace)
@@ -169,6 +171,9 @@ struct Session {
                  + (results == 1 ? " ended the attempt" : " did not end the attempt"));
         if ((!timerOn || flag) && results != 0)
             Fail("a tick without the key-gap clock showed a result");
+        if (predicted != (results == 1))
+            Fail(std::string("the key-gap ending was ") + (predicted ? "" : "not ") + "foretold, and the tick "
+                 + (results == 1 ? "made it" : "did not"));
         ++events;
         Compare("tick");
     }
