@@ -4,6 +4,7 @@
 
 #include "design_faces_check.h"
 #include "design_fonts.h"
+#include "heap_tuning.h"
 #include "launcher.h"
 #include "layout_resources.h"
 #include "toolkit_environment.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[])
 {
+    zorvick::KeepLargeBlocksReturnable();
     zorvick::PrepareToolkitEnvironment();
     QApplication app(argc, argv);
     // Ties the windows to the menu entry (its name and icon) on Wayland.
