@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -97,32 +98,107 @@ QRect InkFromTop(const QFont& font, const QStringList& texts, Qt::Alignment hori
         painter.drawText(box, static_cast<int>(horizontal | Qt::AlignTop) | Qt::TextDontClip, text);
     painter.end();
 
-    int left = canvas.width();
+    // Rows first (a whole row is tested at once), then the columns of the inked rows only.
+    const int width = canvas.width();
+    const auto row = [&canvas](int y) { return reinterpret_cast<const QRgb*>(canvas.constScanLine(y)); };
+    const auto inked = [](const QRgb* begin, const QRgb* end) {
+        QRgb any = 0;
+        for (const QRgb* pixel = begin; pixel != end; ++pixel)
+            any |= *pixel;
+        return any != 0;
+    };
+    int top = 0;
+    while (top < canvas.height() && !inked(row(top), row(top) + width))
+        ++top;
+    if (top == canvas.height())
+        return {};
+    int bottom = canvas.height() - 1;
+    while (!inked(row(bottom), row(bottom) + width))
+        --bottom;
+    int left = width;
     int right = -1;
-    int top = canvas.height();
-    int bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* line = row(y);
+        for (int x = 0; x < left; ++x) {
+            if (line[x] != 0) {
+                left = x;
+                break;
+            }
+        }
+        for (int x = width - 1; x > right; --x) {
+            if (line[x] != 0) {
+                right = x;
+                break;
+            }
         }
     }
-    if (right < 0)
-        return {};
     return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-margin, -margin);
 }
+
+// How a label draws its texts: at `pixels` instead of the design size, moved `right` and
+// `down` from where the toolkit would put them; `fits` is false when even half the design
+// size sticks out.
+struct TextPlacement {
+    int pixels = 0;
+    int right = 0;
+    int down = 0;
+    bool fits = true;
+};
 
 // Windows draws a label's text from the top of the label, so the baseline lies the Windows
 // face's ascent below the top. The substitute faces have taller ascents and other glyphs, and
 // Qt clips a label's text to the label. The text is drawn with its baseline where Windows
 // puts it; where the label's texts would then stick out, they are moved the least that
-// keeps them inside (with a pixel to spare), and where they do not fit at all (a taller or wider glyph than the Windows
-// face has, as the substitute's "√"), it is drawn at the largest size that fits.
+// keeps them inside (with a pixel to spare), and where they do not fit at all (a taller or
+// wider glyph than the Windows face has, as the substitute's "√"), it is drawn at the
+// largest size that fits.
+TextPlacement FindTextPlacement(const QFont& font, double windowsBaseline, const QStringList& texts,
+                                Qt::Alignment horizontal, const QSize& area)
+{
+    const int designPixels = font.pixelSize();
+    TextPlacement placement{designPixels, 0,
+                            static_cast<int>(std::lround(windowsBaseline - QFontMetricsF(font).ascent())),
+                            texts.isEmpty()};
+    for (int pixels = designPixels; !placement.fits && pixels >= designPixels / 2; --pixels) {
+        QFont smaller = font;
+        smaller.setPixelSize(pixels);
+        const QRect ink = InkFromTop(smaller, texts, horizontal, area);
+        // One pixel to spare at every edge, for glyphs a little larger than the examples.
+        if (ink.width() > area.width() - 2 || ink.height() > area.height() - 2) {
+            // Ink grows with the size: sizes well above the one that would just fit need no
+            // drawing to be ruled out (two pixels of slack for hinting and rounding).
+            const double shrink = std::min((area.width() - 2.0) / std::max(ink.width(), 1),
+                                           (area.height() - 2.0) / std::max(ink.height(), 1));
+            pixels = std::min(pixels, static_cast<int>(std::floor(pixels * std::max(shrink, 0.0))) + 3);
+            continue;
+        }
+        const int toWindowsBaseline = static_cast<int>(std::lround(windowsBaseline - QFontMetricsF(smaller).ascent()));
+        placement = {pixels, std::clamp(0, 1 - ink.left(), area.width() - 2 - ink.right()),
+                     std::clamp(toWindowsBaseline, 1 - ink.top(), area.height() - 2 - ink.bottom()), true};
+    }
+    return placement;
+}
+
+// The placement of a label's texts. Screens are built again and again from the same designs
+// (a new challenge screen for every round), so each placement is found once per run.
+TextPlacement CachedTextPlacement(const QFont& font, double windowsBaseline, const QStringList& texts,
+                                  Qt::Alignment horizontal, const QSize& area)
+{
+    static QHash<QString, TextPlacement> found;
+    const QString key = QStringLiteral("%1|%2|%3x%4|%5")
+                            .arg(font.key())
+                            .arg(static_cast<int>(horizontal))
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(texts.join(QChar::LineFeed));
+    const auto known = found.constFind(key);
+    if (known != found.constEnd())
+        return *known;
+    const TextPlacement placement = FindTextPlacement(font, windowsBaseline, texts, horizontal, area);
+    found.insert(key, placement);
+    return placement;
+}
+
 void PlaceTextAsOnWindows(QLabel* label)
 {
     const QFont& font = label->font();
@@ -133,34 +209,16 @@ void PlaceTextAsOnWindows(QLabel* label)
     const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
     label->setAlignment(horizontal | Qt::AlignTop);
     const QSize area = label->contentsRect().size();
-    const double windowsBaseline = face->windowsAscent * designPixels;
-    const QStringList texts = TextsToHold(label);
-
-    int fittedPixels = designPixels;
-    int right = 0;
-    int down = static_cast<int>(std::lround(windowsBaseline - QFontMetricsF(font).ascent()));
-    bool fits = texts.isEmpty();
-    for (int pixels = designPixels; !fits && pixels >= designPixels / 2; --pixels) {
-        QFont smaller = font;
-        smaller.setPixelSize(pixels);
-        const QRect ink = InkFromTop(smaller, texts, horizontal, area);
-        // One pixel to spare at every edge, for glyphs a little larger than the examples.
-        if (ink.width() > area.width() - 2 || ink.height() > area.height() - 2)
-            continue;
-        const int toWindowsBaseline = static_cast<int>(std::lround(windowsBaseline - QFontMetricsF(smaller).ascent()));
-        fits = true;
-        fittedPixels = pixels;
-        right = std::clamp(0, 1 - ink.left(), area.width() - 2 - ink.right());
-        down = std::clamp(toWindowsBaseline, 1 - ink.top(), area.height() - 2 - ink.bottom());
-    }
-    if (!fits)
+    const TextPlacement placement =
+        CachedTextPlacement(font, face->windowsAscent * designPixels, TextsToHold(label), horizontal, area);
+    if (!placement.fits)
         qWarning("zorvick: %s cannot show its texts whole", qPrintable(label->objectName()));
 
     QStyle* previous = label->style();
     const double em = designPixels;
-    auto* placement = new TextPlacementStyle(fittedPixels / em, right / em, down / em);
-    placement->setParent(label);
-    label->setStyle(placement);
+    auto* style = new TextPlacementStyle(placement.pixels / em, placement.right / em, placement.down / em);
+    style->setParent(label);
+    label->setStyle(style);
     if (dynamic_cast<TextPlacementStyle*>(previous) != nullptr && previous->parent() == label)
         delete previous;
 }
