@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "design_fonts.h"
 
+#include "bundled_fonts.h"
 #include "text_placement_style.h"
 
 #include <QFont>
@@ -35,7 +36,7 @@ namespace {
 struct DesignFace {
     const char* family;
     double windowsAscent;
-    std::array<const char*, 5> substitutes;
+    std::array<const char*, 6> substitutes;
 };
 
 constexpr double kSongHeiAscent = 220.0 / 256.0;
@@ -44,17 +45,23 @@ constexpr double kArialBlackAscent = 2254.0 / 2048.0;
 constexpr std::array<DesignFace, 5> kDesignFaces{{
     {"宋体",
      kSongHeiAscent,
-     {"Noto Serif CJK SC", "Noto Sans CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei", "Droid Sans Fallback"}},
+     {kBundledSerif, "Noto Serif CJK SC", "Noto Sans CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei",
+      "Droid Sans Fallback"}},
     {"SimSun",
      kSongHeiAscent,
-     {"Noto Serif CJK SC", "Noto Sans CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei", "Droid Sans Fallback"}},
+     {kBundledSerif, "Noto Serif CJK SC", "Noto Sans CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei",
+      "Droid Sans Fallback"}},
     {"黑体",
      kSongHeiAscent,
-     {"Noto Sans Mono CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback", "Noto Serif CJK SC"}},
+     {kBundledSansMono, "Noto Sans Mono CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback",
+      "Noto Serif CJK SC"}},
     {"SimHei",
      kSongHeiAscent,
-     {"Noto Sans Mono CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback", "Noto Serif CJK SC"}},
-    {"Arial Black", kArialBlackAscent, {"Roboto Black", "Roboto", "Liberation Sans", "DejaVu Sans", "Noto Sans"}},
+     {kBundledSansMono, "Noto Sans Mono CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback",
+      "Noto Serif CJK SC"}},
+    {"Arial Black",
+     kArialBlackAscent,
+     {"Roboto Black", "Roboto", "Liberation Sans", "DejaVu Sans", "Noto Sans", nullptr}},
 }};
 
 const DesignFace* FindDesignFace(const QString& family)
@@ -254,10 +261,13 @@ void ApplyDesignFont(QWidget* control)
 
 void RegisterFontSubstitutions()
 {
+    LoadBundledFonts();
     for (const DesignFace& face : kDesignFaces) {
         QStringList substitutes;
-        for (const char* name : face.substitutes)
-            substitutes << QString::fromUtf8(name);
+        for (const char* name : face.substitutes) {
+            if (name != nullptr)
+                substitutes << QString::fromUtf8(name);
+        }
         QFont::insertSubstitutions(QString::fromUtf8(face.family), substitutes);
     }
 }

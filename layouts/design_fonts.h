@@ -12,10 +12,12 @@ class QWidget;
 namespace zorvick {
 
 // Maps the Windows faces, under their Chinese and English names, to faces that the machine
-// has: "宋体" -> "Noto Serif CJK SC", "黑体" -> "Noto Sans Mono CJK SC" (Noto Sans CJK with
-// half-width digits, as SimHei has), "Arial Black" -> "Roboto Black", each with fallbacks.
-// Where the Windows face itself exists it is used. Call once, after the QApplication is
-// created and before any form is built.
+// has: "宋体" -> the carried "Zorvick Serif" (Noto Serif CJK SC cut down to the screens'
+// characters), then "Noto Serif CJK SC"; "黑体" -> the carried "Zorvick Sans Mono", then "Noto
+// Sans Mono CJK SC" (Noto Sans CJK with half-width digits, as SimHei has); "Arial Black" ->
+// "Roboto Black"; each with further fallbacks. Where the Windows face itself exists it is
+// used. Loads the carried faces first (bundled_fonts.h). Call once, after the QApplication
+// is created and before any form is built.
 void RegisterFontSubstitutions();
 
 // Gives every control of a built form that carries fontPixelSize its design font at that

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "design_faces_check.h"
 
+#include "bundled_fonts.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,8 +15,9 @@ namespace zorvick {
 
 namespace {
 
-// Characters every screen shows: 开始 (Start) and 返回 (Back).
-constexpr char32_t kChineseSample[] = {U'开', U'始', U'返', U'回'};
+// Characters of pupils' names (张伟, 李娜) that the carried faces, cut down to the screens' own
+// texts, do not have: the machine's fonts must draw them.
+constexpr char32_t kChineseSample[] = {U'张', U'伟', U'李', U'娜'};
 
 // The face and the faces registered to stand in for it, in the order the font system tries them.
 QStringList FaceAndSubstitutes(const char* family)
@@ -23,13 +26,14 @@ QStringList FaceAndSubstitutes(const char* family)
     return QStringList{name} + QFont::substitutes(name);
 }
 
-// True when the face or one of its stand-ins is installed and covers Simplified Chinese.
+// True when the face or one of its stand-ins is installed and covers Simplified Chinese. The
+// carried faces only cover the screens' own texts and do not count.
 // Read from the font database alone: no font file is opened and no fallback list is sorted,
 // which the full check below costs (a fifth of the start-up's instructions).
 bool InstalledFaceCoversChinese(const char* family)
 {
     for (const QString& name : FaceAndSubstitutes(family)) {
-        if (QFontDatabase::writingSystems(name).contains(QFontDatabase::SimplifiedChinese))
+        if (!IsBundledFamily(name) && QFontDatabase::writingSystems(name).contains(QFontDatabase::SimplifiedChinese))
             return true;
     }
     return false;
@@ -85,7 +89,7 @@ QStringList MissingDesignFaces()
     QStringList missing;
     for (const char* family : {"宋体", "黑体"}) {
         if (!DrawsChinese(family)) {
-            missing << QStringLiteral("no font with Chinese characters for \"%1\"; Chinese texts are drawn as boxes "
+            missing << QStringLiteral("no font with Chinese characters for \"%1\"; pupils' names are drawn as boxes "
                                       "(install the Debian package fonts-noto-cjk)")
                            .arg(QString::fromUtf8(family));
         }

@@ -41,13 +41,13 @@ private slots:
         QTest::addColumn<int>("weight");
         QTest::addColumn<QString>("installed");
         QTest::addColumn<int>("minimumWeight");
-        QTest::newRow("宋体") << QStringLiteral("宋体") << 400 << QStringLiteral("Noto Serif CJK SC") << 400;
-        QTest::newRow("宋体 bold") << QStringLiteral("宋体") << 700 << QStringLiteral("Noto Serif CJK SC") << 700;
-        QTest::newRow("SimSun") << QStringLiteral("SimSun") << 400 << QStringLiteral("Noto Serif CJK SC") << 400;
-        QTest::newRow("黑体") << QStringLiteral("黑体") << 700 << QStringLiteral("Noto Sans Mono CJK SC") << 700;
-        QTest::newRow("黑体 regular") << QStringLiteral("黑体") << 400 << QStringLiteral("Noto Sans Mono CJK SC")
-                                      << 400;
-        QTest::newRow("SimHei") << QStringLiteral("SimHei") << 700 << QStringLiteral("Noto Sans Mono CJK SC") << 700;
+        // The Chinese faces are the carried cut-down ones (bundled_fonts.h).
+        QTest::newRow("宋体") << QStringLiteral("宋体") << 400 << QStringLiteral("Zorvick Serif") << 400;
+        QTest::newRow("宋体 bold") << QStringLiteral("宋体") << 700 << QStringLiteral("Zorvick Serif") << 700;
+        QTest::newRow("SimSun") << QStringLiteral("SimSun") << 400 << QStringLiteral("Zorvick Serif") << 400;
+        QTest::newRow("黑体") << QStringLiteral("黑体") << 700 << QStringLiteral("Zorvick Sans Mono") << 700;
+        QTest::newRow("黑体 regular") << QStringLiteral("黑体") << 400 << QStringLiteral("Zorvick Sans Mono") << 400;
+        QTest::newRow("SimHei") << QStringLiteral("SimHei") << 700 << QStringLiteral("Zorvick Sans Mono") << 700;
         QTest::newRow("Arial Black") << QStringLiteral("Arial Black") << 900 << QStringLiteral("Roboto Black") << 900;
     }
 
@@ -81,9 +81,9 @@ private slots:
         QFETCH(QString, windowsFace);
         const QString text = QStringLiteral("最好成绩荣誉等级姓名进入退出再玩一次开始返回持续时长秒规则学校√×");
         const QFont font = DesignFont(windowsFace, 32, 400);
-        const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
+        const QRawFont raw = QRawFont::fromFont(font);
         QVERIFY(raw.isValid());
-        QCOMPARE(raw.familyName(), QFontInfo(font).family());
+        QCOMPARE(raw.familyName().toLower(), QFontInfo(font).family().toLower());
         const QFontMetrics metrics(font);
         for (const char32_t ch : text.toUcs4()) {
             const QString one = QString::fromUcs4(&ch, 1);

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+// The Chinese design faces the program carries: Noto Serif CJK SC and Noto Sans Mono CJK SC
+// cut down to the characters of the screens' own texts (layouts/fonts/). Drawing the
+// screens from them touches a few hundred KiB instead of megabytes of the system's CJK font
+// files; a character they lack (a pupil's name) comes from the system's whole face, whose
+// glyphs are the same.
+#pragma once
+
+#include <QString>
+
+namespace zorvick {
+
+inline constexpr char kBundledSerif[] = "Zorvick Serif";
+inline constexpr char kBundledSansMono[] = "Zorvick Sans Mono";
+
+// Adds the carried faces to the application's fonts; once, after the QApplication exists.
+// A face that cannot be added is named in one line on standard error; the system's faces
+// then draw those texts.
+void LoadBundledFonts();
+
+// True for the family of a carried face.
+bool IsBundledFamily(const QString& family);
+
+} // namespace zorvick
