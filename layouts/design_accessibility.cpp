@@ -222,7 +222,8 @@ void ApplyDesignAccessibility(QWidget* form)
 
 void AnnounceJoinedValue(QLabel* label)
 {
-    if (label == nullptr)
+    // The clocks change a hundred times a second: look nothing up while no reader listens.
+    if (label == nullptr || !QAccessible::isActive())
         return;
     if (QLabel* head = HeadOf(label)) {
         QAccessibleEvent event(head, QAccessible::NameChanged);
