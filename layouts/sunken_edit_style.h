@@ -7,7 +7,17 @@
 
 #include <QProxyStyle>
 
+class QBrush;
+class QPainter;
+class QPalette;
+class QRect;
+
 namespace zorvick {
+
+// Draws what qDrawWinPanel(painter, rect, palette, true, fill) draws, pixel for pixel, from
+// filled rectangles: the toolkit strokes its four lines as polygons, which cost a third of a
+// running attempt's drawing when the typing box repaints.
+void DrawSunkenPanel(QPainter* painter, const QRect& rect, const QPalette& palette, const QBrush* fill);
 
 // The style of one text box: the application's style with the sunken two-pixel edge around
 // a panel of the box's base colour, and no focus frame (Windows shows the caret only).
