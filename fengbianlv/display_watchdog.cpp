@@ -6,6 +6,7 @@
 #include "watchdog_channel.h"
 #include "watchdog_protocol.h"
 
+#include <array>
 #include <utility>
 
 namespace zorvick {
@@ -19,9 +20,9 @@ DisplayWatchdog::Outcome DisplayWatchdog::Run()
 {
     watchdog_channel::Send(connection_, watchdog_protocol::kReady);
 
-    char buffer[64];
+    std::array<char, 64> buffer{};
     for (;;) {
-        const int n = watchdog_channel::Receive(connection_, buffer, static_cast<int>(sizeof buffer));
+        const int n = watchdog_channel::Receive(connection_, buffer.data(), static_cast<int>(buffer.size()));
         if (n <= 0)
             break;
         for (int i = 0; i < n; ++i) {

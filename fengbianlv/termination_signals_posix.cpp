@@ -4,6 +4,7 @@
 
 #include <QSocketNotifier>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -13,8 +14,9 @@
 namespace zorvick {
 namespace {
 
-constexpr int kSignals[3] = {SIGINT, SIGTERM, SIGHUP};
-volatile std::sig_atomic_t g_writeEnd = -1;
+constexpr std::array kSignals = {SIGINT, SIGTERM, SIGHUP};
+// The signal handler can reach nothing but a global.
+volatile std::sig_atomic_t g_writeEnd = -1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 extern "C" void WriteSignalToPipe(int signo)
 {
@@ -29,14 +31,14 @@ extern "C" void WriteSignalToPipe(int signo)
 struct TerminationSignals::Platform {
     int readEnd = -1;
     QSocketNotifier* notifier = nullptr;
-    struct sigaction previous[3] = {};
-    bool installed[3] = {};
+    std::array<struct sigaction, kSignals.size()> previous = {};
+    std::array<bool, kSignals.size()> installed = {};
 };
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
-    int ends[2] = {-1, -1};
-    if (g_writeEnd >= 0 || ::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+    std::array ends = {-1, -1};
+    if (g_writeEnd >= 0 || ::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         std::fprintf(stderr, "zorvick: termination signals are not watched\n");
         return;
     }
@@ -46,15 +48,15 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
     g_writeEnd = ends[1];
     platform_->notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
     connect(platform_->notifier, &QSocketNotifier::activated, this, [this, readEnd] {
-        unsigned char bytes[16];
+        std::array<unsigned char, 16> bytes{};
         for (;;) {
-            const ssize_t n = ::read(readEnd, bytes, sizeof bytes);
+            const ssize_t n = ::read(readEnd, bytes.data(), bytes.size());
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
                 return;
             for (ssize_t i = 0; i < n; ++i)
-                emit Received(bytes[i]);
+                emit Received(bytes[static_cast<std::size_t>(i)]);
         }
     });
 
@@ -62,7 +64,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
     action.sa_handler = WriteSignalToPipe;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
         // A signal the program was started to ignore (nohup, a background job)
         // stays ignored.
         sigaction(kSignals[i], nullptr, &platform_->previous[i]);
@@ -76,7 +78,7 @@ TerminationSignals::~TerminationSignals()
 {
     if (!platform_)
         return;
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
         if (platform_->installed[i])
             sigaction(kSignals[i], &platform_->previous[i], nullptr);
     }

@@ -5,6 +5,7 @@
 #include "watchdog_location.h"
 #include "watchdog_protocol.h"
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -21,7 +22,8 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
+// POSIX's own declaration of the environment, which posix_spawn passes on.
+extern char** environ; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 namespace zorvick {
 namespace {
@@ -96,8 +98,8 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height)
 {
     if (Running())
         return true;
-    int ends[2] = {-1, -1};
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    std::array ends = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
         std::fprintf(stderr, "zorvick: no display watchdog: %s\n", std::strerror(errno));
         return false;
     }
@@ -131,9 +133,9 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height)
     std::string widthText = std::to_string(width);
     std::string heightText = std::to_string(height);
     std::string programCopy = program;
-    char* argv[] = {programCopy.data(), widthText.data(), heightText.data(), nullptr};
+    std::array<char*, 4> argv = {programCopy.data(), widthText.data(), heightText.data(), nullptr};
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv, environ);
+    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (childEnd >= 0)

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include <array>
 #include <cstdio>
 
 namespace zorvick {
@@ -17,7 +18,7 @@ namespace {
 
 // Characters of pupils' names (张伟, 李娜) that the carried faces, cut down to the screens' own
 // texts, do not have: the machine's fonts must draw them.
-constexpr char32_t kChineseSample[] = {U'张', U'伟', U'李', U'娜'};
+constexpr std::array kChineseSample = {U'张', U'伟', U'李', U'娜'};
 
 // The face and the faces registered to stand in for it, in the order the font system tries them.
 QStringList FaceAndSubstitutes(const char* family)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <array>
 #include <cstdio>
 
 namespace zorvick {
@@ -12,7 +13,7 @@ namespace zorvick {
 namespace {
 
 // Variables through which a desktop or a user asks Qt to scale windows.
-constexpr const char* kScalingVariables[] = {
+constexpr std::array kScalingVariables = {
     "QT_SCALE_FACTOR",     "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY",
     "QT_USE_PHYSICAL_DPI",
 };

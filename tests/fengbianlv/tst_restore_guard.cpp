@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <array>
 #include <csignal>
 #include <future>
 #include <sys/socket.h>
@@ -149,8 +150,8 @@ void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently()
     QFETCH(bool, displayRefuses);
     QFETCH(Outcome, outcome);
     QFETCH(int, changes);
-    int ends[2];
-    QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    std::array ends = {-1, -1};
+    QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
     MemoryDisplay display(DesktopModes(), {1366, 768});
     display.RefuseEveryChange(displayRefuses);
     int opened = 0;

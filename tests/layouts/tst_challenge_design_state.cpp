@@ -11,6 +11,7 @@
 #include "challenge_view.h"
 #include "ui_challenge.h"
 
+#include <array>
 #include <memory>
 
 using namespace zorvick;
@@ -22,12 +23,23 @@ struct LabelName {
     const char* name;
 };
 
-constexpr LabelName kRuleLabels[] = {
-    {Label::Label1, "Label1"},   {Label::Label2, "Label2"},   {Label::Label3, "Label3"},   {Label::Label4, "Label4"},
-    {Label::Label6, "Label6"},   {Label::Label7, "Label7"},   {Label::Label8, "Label8"},   {Label::Label9, "Label9"},
-    {Label::Label11, "Label11"}, {Label::Label13, "Label13"}, {Label::Label14, "Label14"}, {Label::Label15, "Label15"},
-    {Label::Label17, "Label17"}, {Label::Label21, "Label21"}, {Label::Label23, "Label23"},
-};
+constexpr auto kRuleLabels = std::to_array<LabelName>({
+    {Label::Label1, "Label1"},
+    {Label::Label2, "Label2"},
+    {Label::Label3, "Label3"},
+    {Label::Label4, "Label4"},
+    {Label::Label6, "Label6"},
+    {Label::Label7, "Label7"},
+    {Label::Label8, "Label8"},
+    {Label::Label9, "Label9"},
+    {Label::Label11, "Label11"},
+    {Label::Label13, "Label13"},
+    {Label::Label14, "Label14"},
+    {Label::Label15, "Label15"},
+    {Label::Label17, "Label17"},
+    {Label::Label21, "Label21"},
+    {Label::Label23, "Label23"},
+});
 static_assert(std::size(kRuleLabels) == kLabelCount);
 
 } // namespace

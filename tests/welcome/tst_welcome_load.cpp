@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <array>
+
 using namespace zorvick;
 
 class WelcomeLoadTest : public QObject {
@@ -156,12 +158,12 @@ void WelcomeLoadTest::focusStartsOnEmblemAndTabs()
     QVERIFY(fixture.ShowAndActivate());
     QWindow* window = fixture.Screen().windowHandle();
     QCOMPARE(QApplication::focusWidget(), fixture.Find<QWidget>("picIcon"));
-    const char* order[] = {"Command0", "Text1", "Command1", "picIcon", "Command0"};
+    const std::array order = {"Command0", "Text1", "Command1", "picIcon", "Command0"};
     for (const char* next : order) {
         QTest::keyClick(window, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), fixture.Find<QWidget>(next));
     }
-    const char* backwards[] = {"picIcon", "Command1", "Text1"};
+    const std::array backwards = {"picIcon", "Command1", "Text1"};
     for (const char* previous : backwards) {
         QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), fixture.Find<QWidget>(previous));
