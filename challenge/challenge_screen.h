@@ -33,6 +33,7 @@ public:
     ChallengeScreen(LayoutPair pair, const DesignFit& fit, std::function<QString()> pupilName,
                     StampClock clock = LocalTimeStamp, QObject* parent = nullptr);
     ~ChallengeScreen() override;
+    Q_DISABLE_COPY_MOVE(ChallengeScreen)
 
     // Loads the screen unless it is loaded, then shows it maximized and
     // brings it to the front. A loaded screen is not loaded again.

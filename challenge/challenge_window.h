@@ -34,6 +34,7 @@ public:
     // `fit` places the design on a screen that does not have the layout's mode.
     ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampClock clock, const DesignFit& fit = {});
     ~ChallengeWindow() override;
+    Q_DISABLE_COPY_MOVE(ChallengeWindow)
 
     // Load handler of the form: the rules start from the design state with
     // the pupil's name, and the window shows it.

@@ -32,6 +32,8 @@ protected:
     DisplayBackend() = default;
     DisplayBackend(const DisplayBackend&) = default;
     DisplayBackend& operator=(const DisplayBackend&) = default;
+    DisplayBackend(DisplayBackend&&) = default;
+    DisplayBackend& operator=(DisplayBackend&&) = default;
 };
 
 } // namespace zorvick

@@ -38,6 +38,7 @@ class TerminationSignals : public QObject {
 public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
+    Q_DISABLE_COPY_MOVE(TerminationSignals)
 
     // Whether the handlers are installed (false if the pipe could not be made).
     bool Active() const { return platform_ != nullptr; }

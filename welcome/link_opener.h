@@ -19,6 +19,8 @@ protected:
     LinkOpener() = default;
     LinkOpener(const LinkOpener&) = default;
     LinkOpener& operator=(const LinkOpener&) = default;
+    LinkOpener(LinkOpener&&) = default;
+    LinkOpener& operator=(LinkOpener&&) = default;
 };
 
 } // namespace zorvick

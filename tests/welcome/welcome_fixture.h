@@ -39,6 +39,8 @@ class WelcomeFixture {
 public:
     explicit WelcomeFixture(LayoutPair pair);
     ~WelcomeFixture();
+    // The screen calls back into the fixture that made it.
+    Q_DISABLE_COPY_MOVE(WelcomeFixture)
 
     WelcomeScreen& Screen() { return *screen_; }
     int ExitCalls() const { return exitCalls_; }
