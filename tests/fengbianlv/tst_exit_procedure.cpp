@@ -29,14 +29,16 @@ public:
     bool ChangeMode(const ModeRecord& record) override
     {
         struct stat info {};
-        fileThereAtChange.push_back(::lstat(file_.c_str(), &info) == 0);
+        fileThereAtChange_.push_back(::lstat(file_.c_str(), &info) == 0);
         return MemoryDisplay::ChangeMode(record);
     }
 
-    std::vector<bool> fileThereAtChange;
+    // For each change asked for: whether the saved file was there by then.
+    const std::vector<bool>& FileThereAtChange() const { return fileThereAtChange_; }
 
 private:
     std::string file_;
+    std::vector<bool> fileThereAtChange_;
 };
 
 std::vector<MemoryDisplay::Mode> DesktopModes()
@@ -155,7 +157,7 @@ void ExitProcedureTest::restoresThenDeletes()
         QVERIFY(!QFileInfo::exists(path));
     // Every change came before the deletion.
     if (file != "<missing>") {
-        for (bool there : display.fileThereAtChange)
+        for (bool there : display.FileThereAtChange())
             QVERIFY(there);
     }
 }

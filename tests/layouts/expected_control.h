@@ -21,18 +21,18 @@ inline constexpr Qt::Alignment kRight = Qt::AlignRight;
 inline constexpr Qt::Alignment kNone = {};
 
 struct ExpectedControl {
-    const char* name;
-    const char* className; // QLabel, QPushButton, QLineEdit, QFrame
-    int x, y, width, height;
-    const char* family; // requested face; nullptr: the control has no design font
-    int pixelSize;
-    int weight; // 400 regular, 700 bold, 900 heavy
-    bool underline;
-    const char* textColour;   // "#rrggbb"; nullptr: the toolkit's default, not overridden
-    const char* background;   // "#rrggbb"; nullptr: the toolkit's default, not overridden
-    Qt::Alignment horizontal; // labels and text boxes; empty for buttons and the line
-    bool sunkenBorder;        // labels: a single sunken frame
-    const char* text;         // design text (UTF-8); nullptr where the control has none
+    const char* name = nullptr;
+    const char* className = nullptr; // QLabel, QPushButton, QLineEdit, QFrame
+    int x = 0, y = 0, width = 0, height = 0;
+    const char* family = nullptr; // requested face; nullptr: the control has no design font
+    int pixelSize = 0;
+    int weight = 0; // 400 regular, 700 bold, 900 heavy
+    bool underline = false;
+    const char* textColour = nullptr; // "#rrggbb"; nullptr: the toolkit's default, not overridden
+    const char* background = nullptr; // "#rrggbb"; nullptr: the toolkit's default, not overridden
+    Qt::Alignment horizontal;         // labels and text boxes; empty for buttons and the line
+    bool sunkenBorder = false;        // labels: a single sunken frame
+    const char* text = nullptr;       // design text (UTF-8); nullptr where the control has none
 };
 
 // Finds the control in the form and compares every column of the row; failures are

@@ -91,7 +91,7 @@ QImage GrabWithRoom(QLabel* label, const QString& text, int margin)
     label->setText(text);
     label->setIndent(margin + std::max(indent, 0));
     label->setGeometry(place.adjusted(-margin, -margin, margin, margin));
-    const QImage picture = label->grab().toImage();
+    QImage picture = label->grab().toImage();
     label->setGeometry(place);
     label->setIndent(indent);
     label->setText(shownText);

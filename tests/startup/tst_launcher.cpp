@@ -40,12 +40,13 @@ public:
     {
     }
 
-    QStringList events;
+    // What it was asked, in order.
+    const QStringList& Events() const { return events_; }
 
     ScreenSize CurrentScreenSize() override
     {
-        if (events.isEmpty())
-            events << (QFileInfo::exists(folder_ + "/lock") ? "measure, locked" : "measure, not locked");
+        if (events_.isEmpty())
+            events_ << (QFileInfo::exists(folder_ + "/lock") ? "measure, locked" : "measure, not locked");
         return MemoryDisplay::CurrentScreenSize();
     }
 
@@ -54,15 +55,16 @@ public:
         QFile saved(folder_ + "/fenbianlv.txt");
         const QString file = saved.open(QIODevice::ReadOnly) ? QString::fromLatin1(saved.readAll()) : "none";
         const QString watchdog = QFileInfo::exists(folder_ + "/watchdog.started") ? "watchdog" : "no watchdog";
-        events << QStringLiteral("change %1x%2, file %3, %4")
-                      .arg(record.dmPelsWidth)
-                      .arg(record.dmPelsHeight)
-                      .arg(file.toHtmlEscaped().replace("\r\n", "|"), watchdog);
+        events_ << QStringLiteral("change %1x%2, file %3, %4")
+                       .arg(record.dmPelsWidth)
+                       .arg(record.dmPelsHeight)
+                       .arg(file.toHtmlEscaped().replace("\r\n", "|"), watchdog);
         return MemoryDisplay::ChangeMode(record);
     }
 
 private:
     QString folder_;
+    QStringList events_;
 };
 
 const std::vector<MemoryDisplay::Mode> kMonitorWith1366 = {{1920, 1080}, {1366, 768}, {1280, 1024}, {1024, 768}};
@@ -132,7 +134,7 @@ private slots:
         QVERIFY(s.Run(kMonitorWith1366, {1920, 1080}));
         QVERIFY(!s.ended);
         QVERIFY(s.display != nullptr);
-        QCOMPARE(s.display->events, QStringList({"measure, locked", "change 1366x768, file 1920,1080||, watchdog"}));
+        QCOMPARE(s.display->Events(), QStringList({"measure, locked", "change 1366x768, file 1920,1080||, watchdog"}));
         QCOMPARE(s.display->Current(), (ScreenSize{1366, 768}));
         QCOMPARE(s.launcher->Welcome()->Pair(), LayoutPair::Wide);
         QCOMPARE(s.Control("lblTitle")->geometry(), QRect(240, 24, 859, 79));
@@ -144,7 +146,7 @@ private slots:
         Start s;
         QVERIFY(s.Run(kMonitorWith1366, {1280, 1024}));
         QVERIFY(!s.ended);
-        QCOMPARE(s.display->events, QStringList({"measure, locked", "change 1024x768, file 1280,1024||, watchdog"}));
+        QCOMPARE(s.display->Events(), QStringList({"measure, locked", "change 1024x768, file 1280,1024||, watchdog"}));
         QCOMPARE(s.launcher->Welcome()->Pair(), LayoutPair::FourThree);
         QCOMPARE(s.Control("lblTitle")->geometry(), QRect(240 - kWelcomeShiftB, 24, 859, 79));
     }

@@ -4,17 +4,16 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdio>
 #include <unistd.h>
 
 // What the code under test writes on standard error while it exists.
 class StderrCapture {
 public:
-    StderrCapture()
+    StderrCapture() : saved_(::dup(STDERR_FILENO)), file_(std::tmpfile())
     {
         std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        file_ = std::tmpfile();
         ::dup2(::fileno(file_), STDERR_FILENO);
     }
     ~StderrCapture() { Text(); }
@@ -30,9 +29,9 @@ public:
             ::close(saved_);
             saved_ = -1;
             std::rewind(file_);
-            char buffer[4096];
-            const std::size_t n = std::fread(buffer, 1, sizeof buffer, file_);
-            text_ = QString::fromUtf8(buffer, static_cast<qsizetype>(n));
+            std::array<char, 4096> buffer{};
+            const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), file_);
+            text_ = QString::fromUtf8(buffer.data(), static_cast<qsizetype>(n));
             std::fclose(file_);
         }
         return text_;
