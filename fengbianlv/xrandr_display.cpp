@@ -13,8 +13,9 @@ namespace zorvick {
 namespace {
 
 // X errors raised by our own requests are counted here instead of ending the
-// program, which is what Xlib's default handler does.
-int g_errorCount = 0;
+// program, which is what Xlib's default handler does. Xlib calls the handler
+// with nothing of ours, so the count can only be global.
+int g_errorCount = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 int CountError(Display* /*display*/, XErrorEvent* /*event*/)
 {
@@ -29,7 +30,9 @@ public:
     {
         XSync(display_, False);
         g_errorCount = 0;
-        previous_ = XSetErrorHandler(CountError);
+        // Only after XSync: the errors of earlier requests go to the handler
+        // that was in place when they were made.
+        previous_ = XSetErrorHandler(CountError); // NOLINT(cppcoreguidelines-prefer-member-initializer)
     }
     ~ErrorTrap()
     {
@@ -315,9 +318,9 @@ bool XRandrDisplay::ChangeMode(const ModeRecord& record)
         XRRSetScreenSize(display_, root, growWidth, growHeight, millimetres(growWidth, oldWidth, mmWidth),
                          millimetres(growHeight, oldHeight, mmHeight));
     }
-    RROutput outputs[] = {chosen.output};
+    RROutput output = chosen.output;
     const Status status = XRRSetCrtcConfig(display_, res, crtc, CurrentTime, crtcInfo->x, crtcInfo->y, target->id,
-                                           crtcInfo->rotation, outputs, 1);
+                                           crtcInfo->rotation, &output, 1);
     const bool crtcSet = status == RRSetConfigSuccess;
     const int finalWidth = crtcSet ? needed.width : curWidth;
     const int finalHeight = crtcSet ? needed.height : curHeight;

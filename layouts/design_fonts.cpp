@@ -107,7 +107,11 @@ QRect InkFromTop(const QFont& font, const QStringList& texts, Qt::Alignment hori
 
     // Rows first (a whole row is tested at once), then the columns of the inked rows only.
     const int width = canvas.width();
-    const auto row = [&canvas](int y) { return reinterpret_cast<const QRgb*>(canvas.constScanLine(y)); };
+    // A 32-bit image's row is QRgb values; Qt's documented way to read them.
+    const auto row = [&canvas](int y) {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+        return reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+    };
     const auto inked = [](const QRgb* begin, const QRgb* end) {
         QRgb any = 0;
         for (const QRgb* pixel = begin; pixel != end; ++pixel)

@@ -17,8 +17,9 @@ namespace zorvick {
 
 namespace {
 
+// xcb allocates its replies with malloc and leaves freeing them to the caller.
 struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
+    void operator()(void* reply) const { std::free(reply); } // NOLINT(cppcoreguidelines-no-malloc)
 };
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
