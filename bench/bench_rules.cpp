@@ -37,10 +37,9 @@ void RulesBenchmark::rightNumberEnter()
     rules.Load("pupil");
     rules.Start(0);
     double now = 0;
-    std::string box;
     QBENCHMARK
     {
-        box = std::to_string(rules.Variables().ExpectedNumber);
+        const std::string box = std::to_string(rules.Variables().ExpectedNumber);
         now += 1;
         rules.KeyPress('\r', box, now);
     }

@@ -108,7 +108,7 @@ void WelcomeScreen::closeEvent(QCloseEvent* event)
     event->ignore();
     // While A1 is open modally this window takes no input, its close box included
     // (Qt lets close requests through to windows that a modal one blocks).
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
         return;
     // The close box works like Exit: the program must not go on without a window.
     RequestExit();

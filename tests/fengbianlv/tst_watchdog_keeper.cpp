@@ -49,6 +49,8 @@ void WatchdogKeeperTest::killedWatchdogIsReplacedFromTheEventLoop()
     for (int round = 0; round < 2; ++round) {
         const pid_t before = guard.Watchdog().Pid();
         QCOMPARE(::kill(before, SIGKILL), 0);
+        // The keeper replaces the watchdog from the event loop these macros run.
+        // cppcheck-suppress knownConditionTrueFalse
         QTRY_VERIFY_WITH_TIMEOUT(guard.Watchdog().Pid() != before, 5000);
         QVERIFY(guard.Watchdog().Running());
         QVERIFY(!guard.Watchdog().Lost());
@@ -57,6 +59,7 @@ void WatchdogKeeperTest::killedWatchdogIsReplacedFromTheEventLoop()
     // An idle event loop does not start more.
     const pid_t kept = guard.Watchdog().Pid();
     QTest::qWait(200);
+    // cppcheck-suppress knownConditionTrueFalse
     QCOMPARE(guard.Watchdog().Pid(), kept);
 
     guard.MarkRestored();

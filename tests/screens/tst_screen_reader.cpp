@@ -201,6 +201,8 @@ private slots:
         auto* hundredths = screens.challenge.findChild<QLabel*>(QStringLiteral("Label13"));
         const QString seconds = elapsed->text();
 
+        // The challenge's clock reads it through the fixture.
+        // cppcheck-suppress unreadVariable
         screens.now += 10;
         screens.challenge.TickTimer1();
         QCOMPARE(elapsed->text(), seconds);
