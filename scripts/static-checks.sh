@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
+# Static checks of the project's own code: clang-tidy with the checks in
+# .clang-tidy, then cppcheck (warning, performance, portability and style, with
+# scripts/cppcheck/). Both read the compile database of a configured build
+# (default: build/), so they see each file as the compiler does. Any finding
+# fails; a suppression carries its reason where it is written.
+#
+# Checked: the sources the build compiles from challenge/, welcome/,
+# fengbianlv/, startup/, layouts/, tests/ and bench/, and the project's headers
+# they include. Not checked: what the build generates (moc, the .ui headers,
+# resources), and the Windows-only files (*_win32.cpp, win32_*.cpp), which a
+# Linux build does not compile; the mingw-w64 cross build compiles those with
+# -Werror.
+#
+# Usage: scripts/static-checks.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${1:-build}
+jobs=$(nproc)
+database=$build/compile_commands.json
+if [ ! -f "$database" ]; then
+  echo "zorvick: no $database: configure and build $build first" >&2
+  exit 2
+fi
+build=$(cd "$build" && pwd)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The project's own entries of the database: the source list for clang-tidy,
+# and a database for cppcheck without the generated include folders, so that
+# the moc output a test includes at its end is not read as the test's code.
+python3 - "$database" "$root" "$work" <<'EOF'
+import json, os, re, sys
+database, root, work = sys.argv[1:]
+folders = ("challenge", "welcome", "fengbianlv", "startup", "layouts", "tests", "bench")
+own = []
+for entry in json.load(open(database)):
+    path = os.path.relpath(os.path.join(entry["directory"], entry["file"]), root)
+    if path.split(os.sep)[0] not in folders:
+        continue
+    entry = dict(entry)
+    entry["command"] = re.sub(r"-I\S*_autogen/include\s", "", entry["command"])
+    own.append(entry)
+if not own:
+    sys.exit(f"zorvick: no sources of the project in {database}")
+with open(os.path.join(work, "files"), "w") as files:
+    files.writelines(sorted(os.path.join(e["directory"], e["file"]) + "\n" for e in own))
+with open(os.path.join(work, "compile_commands.json"), "w") as out:
+    json.dump(own, out)
+EOF
+
+start=$SECONDS
+echo "clang-tidy: $(wc -l <"$work/files") files, $jobs at a time"
+# One clang-tidy per file; a file's findings are printed together.
+tidy_one() {
+  local out
+  if ! out=$(clang-tidy -p "$1" --quiet "$2" 2>&1); then
+    grep -v ' warnings\? generated\.$' <<<"$out" >&2
+    return 1
+  fi
+}
+export -f tidy_one
+tidy_failed=0
+xargs -a "$work/files" -P "$jobs" -I{} bash -c 'tidy_one "$1" "$2"' _ "$build" {} || tidy_failed=1
+echo "clang-tidy: $((SECONDS - start)) s"
+
+start=$SECONDS
+cppcheck_failed=0
+# Our library file first: the first definition of a macro wins.
+cppcheck --project="$work/compile_commands.json" -j "$jobs" --quiet \
+  --enable=warning,performance,portability,style \
+  --library=scripts/cppcheck/qttest.cfg --library=qt \
+  --suppressions-list=scripts/cppcheck/suppressions.txt --inline-suppr \
+  --suppress="*:$build/*" \
+  --template='{file}:{line}:{column}: {severity}: {message} [{id}]' \
+  --error-exitcode=1 || cppcheck_failed=1
+echo "cppcheck: $((SECONDS - start)) s"
+
+if [ "$tidy_failed" -ne 0 ] || [ "$cppcheck_failed" -ne 0 ]; then
+  echo "FAIL: static checks found the faults above" >&2
+  exit 1
+fi
+echo "static checks: no findings"
