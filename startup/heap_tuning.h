@@ -7,7 +7,7 @@
 namespace zorvick {
 
 // Blocks from this size up are taken from the system on their own and given back when freed.
-constexpr std::size_t kOwnMappingBytes = 256 * 1024;
+constexpr std::size_t kOwnMappingBytes = std::size_t{256} * 1024;
 
 // Makes the memory of large blocks go back to the system when they are freed.
 //

@@ -12,6 +12,8 @@
 #include <malloc.h>
 #endif
 
+// Read by #if below, where a constant cannot choose what is compiled.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #if defined(__SANITIZE_ADDRESS__)
 #define ZORVICK_OWN_ALLOCATOR 0
 #elif defined(__has_feature)
@@ -22,6 +24,7 @@
 #ifndef ZORVICK_OWN_ALLOCATOR
 #define ZORVICK_OWN_ALLOCATOR 1
 #endif
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 class TestHeapTuning : public QObject {
     Q_OBJECT
@@ -53,6 +56,8 @@ void TestHeapTuning::freedBlocksLeave()
 #if defined(__GLIBC__)
     QFETCH(qsizetype, bytes);
     const auto size = static_cast<std::size_t>(bytes);
+    // The C library's allocator is what is measured, so it is called directly.
+    // NOLINTBEGIN(cppcoreguidelines-no-malloc)
     // The first block of this size and its free; the default threshold would rise here.
     void* first = std::malloc(size);
     QVERIFY(first != nullptr);
@@ -63,6 +68,7 @@ void TestHeapTuning::freedBlocksLeave()
     QVERIFY(second != nullptr);
     const std::size_t mappedHeld = mallinfo2().hblkhd;
     std::free(second);
+    // NOLINTEND(cppcoreguidelines-no-malloc)
     const std::size_t mappedAfter = mallinfo2().hblkhd;
     QVERIFY2(mappedHeld >= mappedBefore + size, "the second block came from the heap");
     QCOMPARE(mappedAfter, mappedBefore);
