@@ -11,8 +11,8 @@
 
 namespace zorvick {
 
-inline constexpr char kBundledSerif[] = "Zorvick Serif";
-inline constexpr char kBundledSansMono[] = "Zorvick Sans Mono";
+inline constexpr const char* kBundledSerif = "Zorvick Serif";
+inline constexpr const char* kBundledSansMono = "Zorvick Sans Mono";
 
 // Adds the carried faces to the application's fonts; once, after the QApplication exists.
 // A face that cannot be added is named in one line on standard error; the system's faces

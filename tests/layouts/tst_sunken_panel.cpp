@@ -32,7 +32,7 @@ QImage Drawn(const QRect& rect, bool filled, bool mine)
     image.fill(QColor(0x33, 0x66, 0x99));
     QPainter painter(&image);
     const QPalette palette = EdgePalette();
-    const QBrush base = palette.base();
+    const QBrush& base = palette.base();
     const QBrush* fill = filled ? &base : nullptr;
     if (mine)
         DrawSunkenPanel(&painter, rect, palette, fill);
