@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "sunken_edit_style.h"
 
-#include <QApplication>
+#include "application_style_copy.h"
+
 #include <QPainter>
-#include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
@@ -13,12 +13,6 @@ namespace zorvick {
 namespace {
 
 constexpr int kEdgeWidth = 2;
-
-QStyle* ApplicationStyleCopy()
-{
-    const QStyle* style = QApplication::style();
-    return style != nullptr ? QStyleFactory::create(style->name()) : nullptr;
-}
 
 } // namespace
 

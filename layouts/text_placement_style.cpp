@@ -2,27 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "text_placement_style.h"
 
-#include <QApplication>
+#include "application_style_copy.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QPainter>
-#include <QStyleFactory>
 
 #include <algorithm>
 #include <cmath>
 
 namespace zorvick {
-
-namespace {
-
-// A fresh copy of the application's style for the proxy to own.
-QStyle* ApplicationStyleCopy()
-{
-    const QStyle* style = QApplication::style();
-    return style != nullptr ? QStyleFactory::create(style->name()) : nullptr;
-}
-
-} // namespace
 
 TextPlacementStyle::TextPlacementStyle(double scale, double right, double down)
     : QProxyStyle(ApplicationStyleCopy()), scale_(scale), right_(right), down_(down)
