@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zorvick {
 
@@ -18,6 +19,11 @@ inline constexpr const char* kBundledSansMono = "Zorvick Sans Mono";
 // A face that cannot be added is named in one line on standard error; the system's faces
 // then draw those texts.
 void LoadBundledFonts();
+
+// Tells the system's font matching that the characters `carried` lacks come from
+// `fallbacks`, in that order, where the toolkit looks them up lazily (fontconfig); the
+// other platforms find the system's faces of the same design on their own.
+void SetCarriedFaceFallbacks(const QString& carried, const QStringList& fallbacks);
 
 // True for the family of a carried face.
 bool IsBundledFamily(const QString& family);

@@ -6,6 +6,7 @@
 #include "text_placement_style.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -28,13 +29,14 @@ namespace zorvick {
 
 namespace {
 
-// A Windows face of the designs, with its ascent as a fraction of the em (from the face's
-// own metrics: SimSun and SimHei 220/256, Arial Black 2254/2048) and the faces that stand
-// in for it, best first. SimHei draws Latin letters and digits half as wide as a Chinese
-// character, and the digit displays of the challenge screen are sized for that: "Noto Sans
-// Mono CJK SC" is Noto Sans CJK with exactly such half-width Latin, so it comes first.
+// A Windows face of the designs under its Chinese and English names, with its ascent as a
+// fraction of the em (from the face's own metrics: SimSun and SimHei 220/256, Arial Black
+// 2254/2048) and the faces that stand in for it, best first. SimHei draws Latin letters and
+// digits half as wide as a Chinese character, and the digit displays of the challenge screen
+// are sized for that: "Noto Sans Mono CJK SC" is Noto Sans CJK with exactly such half-width
+// Latin, so it comes first.
 struct DesignFace {
-    const char* family;
+    std::array<const char*, 2> names;
     double windowsAscent;
     std::array<const char*, 6> substitutes;
 };
@@ -42,24 +44,16 @@ struct DesignFace {
 constexpr double kSongHeiAscent = 220.0 / 256.0;
 constexpr double kArialBlackAscent = 2254.0 / 2048.0;
 
-constexpr std::array<DesignFace, 5> kDesignFaces{{
-    {"宋体",
+constexpr std::array<DesignFace, 3> kDesignFaces{{
+    {{"宋体", "SimSun"},
      kSongHeiAscent,
      {kBundledSerif, "Noto Serif CJK SC", "Noto Sans CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei",
       "Droid Sans Fallback"}},
-    {"SimSun",
-     kSongHeiAscent,
-     {kBundledSerif, "Noto Serif CJK SC", "Noto Sans CJK SC", "AR PL UMing CN", "WenQuanYi Zen Hei",
-      "Droid Sans Fallback"}},
-    {"黑体",
+    {{"黑体", "SimHei"},
      kSongHeiAscent,
      {kBundledSansMono, "Noto Sans Mono CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback",
       "Noto Serif CJK SC"}},
-    {"SimHei",
-     kSongHeiAscent,
-     {kBundledSansMono, "Noto Sans Mono CJK SC", "Noto Sans CJK SC", "WenQuanYi Zen Hei", "Droid Sans Fallback",
-      "Noto Serif CJK SC"}},
-    {"Arial Black",
+    {{"Arial Black", nullptr},
      kArialBlackAscent,
      {"Roboto Black", "Roboto", "Liberation Sans", "DejaVu Sans", "Noto Sans", nullptr}},
 }};
@@ -67,10 +61,30 @@ constexpr std::array<DesignFace, 5> kDesignFaces{{
 const DesignFace* FindDesignFace(const QString& family)
 {
     for (const DesignFace& face : kDesignFaces) {
-        if (family.compare(QString::fromUtf8(face.family), Qt::CaseInsensitive) == 0)
-            return &face;
+        for (const char* name : face.names) {
+            if (name != nullptr && family.compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0)
+                return &face;
+        }
     }
     return nullptr;
+}
+
+// The one family a control of `face` is given: the Windows face where the machine has it,
+// otherwise its best stand-in. A font that names a single installed family is found
+// directly; through the substitution table the toolkit would also sort every system face
+// into a fallback list up front, for each size and weight (a few milliseconds each). A
+// character the family lacks still comes from the fallbacks, looked up when it is drawn.
+QString ResolvedFamily(const DesignFace& face, const QStringList& installed)
+{
+    for (const char* name : face.names) {
+        if (name != nullptr && installed.contains(QString::fromUtf8(name), Qt::CaseInsensitive))
+            return QString::fromUtf8(name);
+    }
+    for (const char* name : face.substitutes) {
+        if (name != nullptr && installed.contains(QString::fromUtf8(name), Qt::CaseInsensitive))
+            return QString::fromUtf8(name);
+    }
+    return QString::fromUtf8(face.names[0]); // none installed: the toolkit's own fallbacks decide
 }
 
 // The texts a label has to show whole: its design text and the examples in its dynamic
@@ -210,18 +224,17 @@ TextPlacement CachedTextPlacement(const QFont& font, double windowsBaseline, con
     return placement;
 }
 
-void PlaceTextAsOnWindows(QLabel* label)
+void PlaceTextAsOnWindows(QLabel* label, const DesignFace& face)
 {
     const QFont& font = label->font();
-    const DesignFace* face = FindDesignFace(font.family());
     const int designPixels = font.pixelSize();
-    if (face == nullptr || designPixels <= 0)
+    if (designPixels <= 0)
         return;
     const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
     label->setAlignment(horizontal | Qt::AlignTop);
     const QSize area = label->contentsRect().size();
     const TextPlacement placement =
-        CachedTextPlacement(font, face->windowsAscent * designPixels, TextsToHold(label), horizontal, area);
+        CachedTextPlacement(font, face.windowsAscent * designPixels, TextsToHold(label), horizontal, area);
     if (!placement.fits)
         qWarning("zorvick: %s cannot show its texts whole", qPrintable(label->objectName()));
 
@@ -234,7 +247,7 @@ void PlaceTextAsOnWindows(QLabel* label)
         delete previous;
 }
 
-void ApplyDesignFont(QWidget* control)
+void ApplyDesignFont(QWidget* control, const QStringList& installed)
 {
     const QVariant pixelSize = control->property("fontPixelSize");
     if (!pixelSize.isValid())
@@ -256,9 +269,13 @@ void ApplyDesignFont(QWidget* control)
             qWarning("layouts: %s has a bad fontWeight", qPrintable(control->objectName()));
         }
     }
+    const DesignFace* face = FindDesignFace(font.family());
+    if (face != nullptr)
+        font.setFamilies({ResolvedFamily(*face, installed)});
     control->setFont(font);
-    if (auto* label = qobject_cast<QLabel*>(control))
-        PlaceTextAsOnWindows(label);
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label != nullptr && face != nullptr)
+        PlaceTextAsOnWindows(label, *face);
 }
 
 } // namespace
@@ -272,7 +289,13 @@ void RegisterFontSubstitutions()
             if (name != nullptr)
                 substitutes << QString::fromUtf8(name);
         }
-        QFont::insertSubstitutions(QString::fromUtf8(face.family), substitutes);
+        for (const char* name : face.names) {
+            if (name != nullptr)
+                QFont::insertSubstitutions(QString::fromUtf8(name), substitutes);
+        }
+        // A character a carried face lacks is drawn from the rest of the list.
+        if (IsBundledFamily(substitutes.first()))
+            SetCarriedFaceFallbacks(substitutes.first(), substitutes.mid(1));
     }
 }
 
@@ -280,10 +303,11 @@ void ApplyDesignFonts(QWidget* form)
 {
     if (form == nullptr)
         return;
-    ApplyDesignFont(form);
+    const QStringList installed = QFontDatabase::families();
+    ApplyDesignFont(form, installed);
     const auto controls = form->findChildren<QWidget*>();
     for (QWidget* control : controls)
-        ApplyDesignFont(control);
+        ApplyDesignFont(control, installed);
 }
 
 } // namespace zorvick

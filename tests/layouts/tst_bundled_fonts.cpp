@@ -10,10 +10,12 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QLabel>
 #include <QRawFont>
 #include <QSet>
 #include <QTest>
 #include <QTextLayout>
+#include <QWidget>
 
 using namespace zorvick;
 
@@ -104,23 +106,40 @@ private slots:
     void namesFallBackToTheWholeFace_data()
     {
         QTest::addColumn<QString>("windowsFace");
+        QTest::addColumn<bool>("asControl");
         QTest::addColumn<QString>("carried");
         QTest::addColumn<QString>("whole");
-        QTest::newRow("宋体") << QStringLiteral("宋体") << QString::fromLatin1(kBundledSerif)
-                              << QStringLiteral("Noto Serif CJK SC");
-        QTest::newRow("黑体") << QStringLiteral("黑体") << QString::fromLatin1(kBundledSansMono)
-                              << QStringLiteral("Noto Sans Mono CJK SC");
+        for (const bool asControl : {false, true}) {
+            const char* how = asControl ? "a control's font" : "the design face";
+            QTest::addRow("宋体, %s", how) << QStringLiteral("宋体") << asControl << QString::fromLatin1(kBundledSerif)
+                                           << QStringLiteral("Noto Serif CJK SC");
+            QTest::addRow("黑体, %s", how)
+                << QStringLiteral("黑体") << asControl << QString::fromLatin1(kBundledSansMono)
+                << QStringLiteral("Noto Sans Mono CJK SC");
+        }
     }
 
     void namesFallBackToTheWholeFace()
     {
         QFETCH(QString, windowsFace);
+        QFETCH(bool, asControl);
         QFETCH(QString, carried);
         QFETCH(QString, whole);
+        const QString carriedFamily = carried;
         carried = carried.toLower();
         whole = whole.toLower();
         QFont font(windowsFace);
         font.setPixelSize(32);
+        if (asControl) {
+            // The font a label of the screens gets: the carried family by itself.
+            QWidget form;
+            auto* label = new QLabel(QStringLiteral("姓名"), &form);
+            label->setFont(font);
+            label->setProperty("fontPixelSize", 32);
+            ApplyDesignFonts(&form);
+            font = label->font();
+            QCOMPARE(font.families(), QStringList{carriedFamily});
+        }
         QCOMPARE(DrawingFamilies(font, QStringLiteral("姓名")), QStringList{carried});
         const QStringList families = DrawingFamilies(font, QStringLiteral("李明"));
         QVERIFY2(families.contains(whole), qPrintable(families.join(QLatin1Char(','))));

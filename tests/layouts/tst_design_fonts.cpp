@@ -145,7 +145,9 @@ private slots:
         const int pointSizeBefore = label->font().pointSize();
         ApplyDesignFonts(&form);
         for (QWidget* control : {static_cast<QWidget*>(label), static_cast<QWidget*>(button)}) {
-            QCOMPARE(control->font().family(), family);
+            QFont designFace = control->font();
+            designFace.setFamilies({family});
+            QCOMPARE(QFontInfo(control->font()).family(), QFontInfo(designFace).family());
             QCOMPARE(static_cast<int>(control->font().weight()), expectedWeight);
             if (expectedPixels > 0) {
                 QCOMPARE(control->font().pixelSize(), expectedPixels);
@@ -154,6 +156,35 @@ private slots:
                 QCOMPARE(control->font().pointSize(), pointSizeBefore);
             }
         }
+    }
+
+    // A control of a design face names one family the machine has, with nothing to
+    // substitute: the toolkit then finds it directly, without sorting every system face into
+    // a fallback list for each size and weight.
+    void controlsNameOneInstalledFamily_data()
+    {
+        QTest::addColumn<QString>("windowsFace");
+        QTest::addColumn<QString>("installed");
+        QTest::newRow("宋体") << QStringLiteral("宋体") << QStringLiteral("Zorvick Serif");
+        QTest::newRow("SimSun") << QStringLiteral("SimSun") << QStringLiteral("Zorvick Serif");
+        QTest::newRow("黑体") << QStringLiteral("黑体") << QStringLiteral("Zorvick Sans Mono");
+        QTest::newRow("SimHei") << QStringLiteral("SimHei") << QStringLiteral("Zorvick Sans Mono");
+        QTest::newRow("Arial Black") << QStringLiteral("Arial Black") << QStringLiteral("Roboto Black");
+    }
+
+    void controlsNameOneInstalledFamily()
+    {
+        QFETCH(QString, windowsFace);
+        QFETCH(QString, installed);
+        QWidget form;
+        auto* label = new QLabel(QStringLiteral("0999"), &form);
+        label->setFont(DesignFont(windowsFace, 12, 400));
+        label->setProperty("fontPixelSize", 40);
+        ApplyDesignFonts(&form);
+        QCOMPARE(label->font().families(), QStringList{installed});
+        QVERIFY(QFontDatabase::families().contains(installed));
+        QVERIFY(QFont::substitutes(installed).isEmpty());
+        QCOMPARE(QFontInfo(label->font()).family(), installed);
     }
 
     // Large digits in a label about their own height keep whole (they would sink below the
