@@ -18,9 +18,25 @@ RestoreGuard::~RestoreGuard()
 
 bool RestoreGuard::StartWatchdog(const std::string& program)
 {
+    return LaunchWatchdog(program) && AwaitWatchdog();
+}
+
+bool RestoreGuard::LaunchWatchdog(const std::string& program)
+{
     if (!MeasuredModeUsable() || restored_)
         return false;
-    return watchdog_.Start(program, measuredWidth_, measuredHeight_);
+    return watchdog_.Launch(program, measuredWidth_, measuredHeight_);
+}
+
+bool RestoreGuard::AwaitWatchdog()
+{
+    if (restored_) {
+        // Paid while it started: nothing is left for it to guard.
+        if (watchdog_.AwaitReady())
+            watchdog_.Release();
+        return false;
+    }
+    return watchdog_.AwaitReady();
 }
 
 bool RestoreGuard::RestoreNow()

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace zorvick {
@@ -106,6 +107,10 @@ WatchdogProcess::~WatchdogProcess()
         CloseHandle(AsHandle(connection_));
     if (process_ != -1)
         CloseHandle(AsHandle(process_));
+    if (launched_.connection != -1)
+        CloseHandle(AsHandle(launched_.connection));
+    if (launched_.process != -1)
+        CloseHandle(AsHandle(launched_.process));
 }
 
 int WatchdogProcess::Connection() const
@@ -125,7 +130,12 @@ std::string WatchdogProcess::DefaultProgram()
 
 bool WatchdogProcess::Start(const std::string& program, int width, int height)
 {
-    if (Running())
+    return Launch(program, width, height) && AwaitReady();
+}
+
+bool WatchdogProcess::Launch(const std::string& program, int width, int height)
+{
+    if (Running() || launched_.connection != -1)
         return true;
     std::wstring pipeName;
     const HANDLE server = CreateServerEnd(pipeName);
@@ -172,20 +182,33 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height)
         return false;
     }
     CloseHandle(started.hThread);
-    if (!WaitForReady(server, started.hProcess)) {
-        std::fprintf(stderr, "zorvick: the display watchdog %s did not start\n", program.c_str());
+    launched_ = {AsInt(server), AsInt(started.hProcess), static_cast<int>(started.dwProcessId), program, width, height};
+    return true;
+}
+
+bool WatchdogProcess::AwaitReady()
+{
+    if (Running())
+        return true;
+    if (launched_.connection == -1)
+        return false;
+    Launched launched = std::exchange(launched_, Launched{});
+    const HANDLE server = AsHandle(launched.connection);
+    const HANDLE process = AsHandle(launched.process);
+    if (!WaitForReady(server, process)) {
+        std::fprintf(stderr, "zorvick: the display watchdog %s did not start\n", launched.program.c_str());
         CloseHandle(server);
-        TerminateProcess(started.hProcess, 1);
-        WaitForSingleObject(started.hProcess, kExitWaitMs);
-        CloseHandle(started.hProcess);
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, kExitWaitMs);
+        CloseHandle(process);
         return false;
     }
-    connection_ = AsInt(server);
-    process_ = AsInt(started.hProcess);
-    pid_ = static_cast<int>(started.dwProcessId);
-    program_ = program;
-    width_ = width;
-    height_ = height;
+    connection_ = launched.connection;
+    process_ = launched.process;
+    pid_ = launched.pid;
+    program_ = std::move(launched.program);
+    width_ = launched.width;
+    height_ = launched.height;
     if (listener_)
         listener_(process_);
     return true;

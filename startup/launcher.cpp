@@ -69,7 +69,10 @@ std::optional<int> Launcher::FormLoad()
 
     guard_ = std::make_unique<RestoreGuard>(*display_, record_.mode.width, record_.mode.height);
     if (choice_.switchDisplay) {
-        if (!setup_.watchdogProgram.empty() && guard_->StartWatchdog(setup_.watchdogProgram))
+        const bool launched = !setup_.watchdogProgram.empty() && guard_->LaunchWatchdog(setup_.watchdogProgram);
+        // The welcome screen is built for the layout's mode while the watchdog's process starts.
+        BuildWelcomeScreen(DesignFit{});
+        if (launched && guard_->AwaitWatchdog())
             watchdogKeeper_ = std::make_unique<WatchdogKeeper>(*guard_);
         display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight);
         // Whatever the display did (switched, refused, or cannot switch at
@@ -81,11 +84,19 @@ std::optional<int> Launcher::FormLoad()
 
     numLock_ = std::make_unique<NumLockHold>();
     hide();
-    welcome_ = std::make_unique<WelcomeScreen>(choice_.layout, FitToScreen(), links_, [this] { Exit(); });
+    // Built again, fitted, where the screen is not in the layout's mode (rarely after a switch).
+    if (const DesignFit fit = FitToScreen(); !welcome_ || !fit.IsIdentity())
+        BuildWelcomeScreen(fit);
     welcome_->show();
     welcome_->raise();
     welcome_->activateWindow();
     return std::nullopt;
+}
+
+void Launcher::BuildWelcomeScreen(const DesignFit& fit)
+{
+    welcome_.reset();
+    welcome_ = std::make_unique<WelcomeScreen>(choice_.layout, fit, links_, [this] { Exit(); });
 }
 
 // The display server tells the toolkit about a new screen size a moment after

@@ -79,6 +79,7 @@ public:
 private:
     void WaitForScreenSize(ScreenSize size);
     DesignFit FitToScreen() const;
+    void BuildWelcomeScreen(const DesignFit& fit);
     void EndOnSignal(int signo);
 
     LauncherSetup setup_;

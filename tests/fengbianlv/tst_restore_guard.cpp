@@ -66,6 +66,25 @@ QStringList CommandLine(pid_t pid)
     return words;
 }
 
+// This process's children, running or ended but not reaped.
+QList<pid_t> Children()
+{
+    QList<pid_t> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool isPid = false;
+        const pid_t pid = entry.toInt(&isPid);
+        QFile stat(QString("/proc/%1/stat").arg(entry));
+        if (!isPid || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toInt() == ::getpid())
+            children << pid;
+    }
+    return children;
+}
+
 } // namespace
 
 class RestoreGuardTest : public QObject {
@@ -82,6 +101,8 @@ private slots:
     void watchdogOutlivesEveryCatchableSignal_data();
     void watchdogOutlivesEveryCatchableSignal();
     void killedWatchdogIsReplacedWithTheSameMode();
+    void watchdogStartsInTwoHalves();
+    void launchedWatchdogThatNeverGetsReadyIsEnded();
 };
 
 void RestoreGuardTest::guardPaysWhatIsOwedWhenItGoes_data()
@@ -284,6 +305,51 @@ void RestoreGuardTest::killedWatchdogIsReplacedWithTheSameMode()
     QVERIFY(!guard.ReplaceLostWatchdog()); // released: nothing is owed, none is started
     QVERIFY(!guard.Watchdog().Running());
     QVERIFY(display.ChangeCalls().empty());
+}
+
+void RestoreGuardTest::watchdogStartsInTwoHalves()
+{
+    qputenv("WAYLAND_DISPLAY", "zorvick-test-none");
+    qunsetenv("DISPLAY");
+    MemoryDisplay display(DesktopModes(), {1920, 1080});
+    DisplayModeSwitcher switcher(display);
+
+    RestoreGuard nothingLaunched(switcher, 1920, 1080);
+    QVERIFY(!nothingLaunched.AwaitWatchdog());
+
+    RestoreGuard guard(switcher, 1920, 1080);
+    QVERIFY(guard.LaunchWatchdog(ZORVICK_WATCHDOG));
+    QVERIFY(!guard.Watchdog().Running()); // launched, not yet known to be ready
+    QVERIFY(guard.AwaitWatchdog());
+    QVERIFY(guard.Watchdog().Running());
+    const pid_t pid = guard.Watchdog().Pid();
+    QCOMPARE(CommandLine(pid).mid(1), (QStringList{"1920", "1080"}));
+    QVERIFY(!guard.Watchdog().Lost());
+    guard.MarkRestored();
+    QVERIFY(ProcessGone(pid));
+
+    // Paid while the watchdog was starting (a signal, say): it is let go at once.
+    const QList<pid_t> before = Children();
+    RestoreGuard paidEarly(switcher, 1920, 1080);
+    QVERIFY(paidEarly.LaunchWatchdog(ZORVICK_WATCHDOG));
+    QCOMPARE(Children().size(), before.size() + 1);
+    QVERIFY(paidEarly.RestoreNow());
+    QVERIFY(!paidEarly.AwaitWatchdog());
+    QVERIFY(!paidEarly.Watchdog().Running());
+    QVERIFY(!paidEarly.ReplaceLostWatchdog());
+    QCOMPARE(Children(), before); // ended and reaped
+}
+
+void RestoreGuardTest::launchedWatchdogThatNeverGetsReadyIsEnded()
+{
+    MemoryDisplay display(DesktopModes(), {1920, 1080});
+    DisplayModeSwitcher switcher(display);
+    const QList<pid_t> before = Children();
+    RestoreGuard guard(switcher, 1920, 1080);
+    QVERIFY(guard.LaunchWatchdog("/bin/true")); // starts, then ends without a word
+    QVERIFY(!guard.AwaitWatchdog());
+    QVERIFY(!guard.Watchdog().Running());
+    QCOMPARE(Children(), before); // reaped
 }
 
 QTEST_GUILESS_MAIN(RestoreGuardTest)
