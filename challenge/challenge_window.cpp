@@ -166,7 +166,10 @@ void ChallengeWindow::TickTimer1()
         return;
     }
     rules_->Tick(stamp);
-    ShowView();
+    // A tick that leaves the attempt running changes only the clocks, faster than a screen
+    // shows them: their repaint waits for the next display frame. An ending paints at once.
+    const bool newFrame = clockRepaints_.BeginsFrame(stamp);
+    ShowView(!newFrame && rules_->View().timerOn);
 }
 
 void ChallengeWindow::Apply(const BoxEffects& effects)
@@ -177,7 +180,9 @@ void ChallengeWindow::Apply(const BoxEffects& effects)
     ShowView();
 }
 
-void ChallengeWindow::ShowView()
+// With `holdRepaints` the labels take their new texts at once, but their repaint waits for
+// the next display frame; otherwise whatever was held back is painted now.
+void ChallengeWindow::ShowView(bool holdRepaints)
 {
     const ChallengeView& view = rules_->View();
     if (view.caption != shown_.caption) {
@@ -187,12 +192,16 @@ void ChallengeWindow::ShowView()
     for (std::size_t i = 0; i < kLabelCount; ++i) {
         if (view.labels[i] != shown_.labels[i]) {
             shown_.labels[i] = view.labels[i];
+            if (holdRepaints)
+                clockRepaints_.Hold(labels_[i]);
             labels_[i]->setText(TextOf(view.labels[i]));
             AnnounceJoinedValue(labels_[i]);
             if (labels_[i] == ui_->Label9)
                 ui_->Label9->setAccessibleName(MarkName(view.labels[i]));
         }
     }
+    if (!holdRepaints)
+        clockRepaints_.Release();
 
     // Controls that become usable first, then the focus, then controls that
     // stop being usable: the focus never rests on a control that is about to

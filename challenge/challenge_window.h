@@ -6,6 +6,7 @@
 #include "design_fit.h"
 #include "layout_pair.h"
 #include "local_clock.h"
+#include "paced_repaint.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -63,7 +64,7 @@ private:
     void ClickPlayAgain();
     bool JudgeCharacter(char32_t code);
     void Apply(const BoxEffects& effects);
-    void ShowView();
+    void ShowView(bool holdRepaints = false);
     QWidget* WidgetOf(Control control) const;
     Control ControlOf(const QObject* widget) const;
     void ReadShownState();
@@ -76,7 +77,8 @@ private:
     std::optional<double> heldTick_; // the stamp of a late tick held back for waiting input
     QElapsedTimer heldFor_;          // real time since it was held
     std::array<QLabel*, kLabelCount> labels_{};
-    ChallengeView shown_; // what the controls show now
+    ChallengeView shown_;        // what the controls show now
+    PacedRepaint clockRepaints_; // the clocks are painted once per display frame
 };
 
 } // namespace zorvick

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+// What the screen shows of the two clocks: Timer1 ticks every 7 ms, the clocks are painted
+// once per display frame, and every ending shows the last tick's values at once.
+#include "challenge_messages.h"
+#include "screen_fixture.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <array>
+#include <cstdlib>
+
+using namespace zorvick;
+using namespace zorvick::testing;
+
+namespace {
+
+constexpr std::array<const char*, 4> kClockLabels{"Label14", "Label13", "Label2", "Label11"};
+
+// Counts the paints of a control that reach the screen; a grab, which paints as well,
+// switches it off.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool grabbing = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !grabbing)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The pixels the screen shows where `label` is.
+QImage OnScreen(const OpenScreen& s, const char* name)
+{
+    const QLabel* label = s.Label(name);
+    const QPoint at = label->mapTo(s.Window(), QPoint(0, 0));
+    return s.Window()
+        ->screen()
+        ->grabWindow(s.Window()->winId(), at.x(), at.y(), label->width(), label->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels `label` draws for the text it holds.
+QImage Drawn(const OpenScreen& s, const char* name)
+{
+    return s.Label(name)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The same picture, but for the edge smoothing of the glyphs: the toolkit may smooth one
+// glyph a level or two differently from one paint to the next once other texts have been
+// drawn in between; a different digit differs by far more.
+bool LookAlike(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    constexpr int kSmoothing = 16;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > kSmoothing || std::abs(qGreen(p) - qGreen(q)) > kSmoothing
+                || std::abs(qBlue(p) - qBlue(q)) > kSmoothing)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Every clock label on the screen shows the text it holds.
+bool ClocksShowTheirTexts(const OpenScreen& s)
+{
+    for (const char* name : kClockLabels) {
+        if (!LookAlike(OnScreen(s, name), Drawn(s, name)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class ChallengeClockPaintsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void paintedOncePerFrame();
+    void endingShowsTheLastTick_data();
+    void endingShowsTheLastTick();
+    void playAgainShowsTheResetClocks();
+};
+
+// Ticks 7 ms apart change the hundredths at almost every tick; the screen gets them at
+// most once per 1/60 s, while the texts are right at every tick.
+void ChallengeClockPaintsTest::paintedOncePerFrame()
+{
+    OpenScreen s;
+    QVERIFY(s.Open());
+    const double start = s.clock.now;
+    s.Click("Command1");
+    PaintCounter counter;
+    s.Label("Label13")->installEventFilter(&counter);
+    int changes = 0;
+    QString shown = s.Text("Label13");
+    for (int k = 1; k <= 14; ++k) {
+        QVERIFY(s.TickAt(start + 7 * k));
+        // The hundredths of 7 k ms, a half going to the even neighbour.
+        const int ms = 7 * k;
+        const int hundredths = ms / 10 + (ms % 10 > 5 || (ms % 10 == 5 && (ms / 10) % 2 == 1));
+        QCOMPARE(s.Text("Label13"), QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0')));
+        changes += s.Text("Label13") != shown;
+        shown = s.Text("Label13");
+        QCoreApplication::processEvents();
+    }
+    QVERIFY2(changes >= 10, qPrintable(QString::number(changes)));
+    // 98 ms are six frames of 16.7 ms.
+    QVERIFY2(counter.paints >= 4 && counter.paints <= 6, qPrintable(QString::number(counter.paints)));
+}
+
+void ChallengeClockPaintsTest::endingShowsTheLastTick_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("2-second key gap") << "gap";
+    QTest::newRow("Backspace") << "\b";
+    QTest::newRow("a letter") << "x";
+    QTest::newRow("wrong number") << "7\r";
+    QTest::newRow("midnight") << "midnight";
+}
+
+// The last ticks before an ending fall into a frame already painted, so their repaint
+// was held; the ending paints the clocks at once, with the last tick's values.
+void ChallengeClockPaintsTest::endingShowsTheLastTick()
+{
+    QFETCH(QString, ending);
+    OpenScreen s;
+    const bool midnight = ending == QLatin1String("midnight");
+    if (midnight)
+        s.clock.now = 24 * 3600 * 1000.0 - 1500;
+    QVERIFY(s.Open());
+    s.Click("Command1");
+    s.clock.now += 300;
+    s.Type("1\r");
+    const double lastKey = s.clock.now;
+    const double lastTick = midnight ? 24 * 3600 * 1000.0 - 1 : lastKey + 1994;
+
+    // A frame begins at the first tick; the next two fall into it.
+    QVERIFY(s.TickAt(lastTick - 8));
+    QVERIFY(s.TickAt(lastTick - 4));
+    QVERIFY(s.TickAt(lastTick));
+    QCoreApplication::processEvents();
+    const QString seconds = s.Text("Label14");
+    const QString hundredths = s.Text("Label13");
+    if (ending == QLatin1String("gap")) {
+        QVERIFY(s.TickAt(lastKey + 2000));
+        QCOMPARE(s.Text("Label1"), QString::fromUtf8(messages::kKeyGapEnding));
+        QCOMPARE(s.Text("Label2"), "2");
+        QCOMPARE(s.Text("Label11"), "00");
+    } else if (midnight) {
+        QVERIFY(s.TickAt(3));
+        QCOMPARE(s.Text("Label1"), QString::fromUtf8(messages::kTimeOfDayEnding));
+        QCOMPARE(s.Text("Label13"), "00");
+        QCOMPARE(s.Text("Label14"), seconds);
+    } else {
+        s.Type(ending);
+        QVERIFY(!s.Box()->isEnabled());
+        QCOMPARE(s.Text("Label14"), seconds);
+        QCOMPARE(s.Text("Label13"), hundredths);
+    }
+    QVERIFY(!s.Timer1()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(ClocksShowTheirTexts(s), 1000);
+}
+
+// Play again puts "0" and "00" on the screen, not only into the labels.
+void ChallengeClockPaintsTest::playAgainShowsTheResetClocks()
+{
+    OpenScreen s;
+    QVERIFY(s.Open());
+    const double start = s.clock.now;
+    s.Click("Command1");
+    QVERIFY(s.TickAt(start + 1234));
+    QVERIFY(s.TickAt(start + 1238));
+    s.Type("\b");
+    QTRY_VERIFY_WITH_TIMEOUT(ClocksShowTheirTexts(s), 1000);
+    const QImage ended = OnScreen(s, "Label13");
+    s.Click("Command3");
+    QCOMPARE(s.Text("Label13"), "00");
+    QTRY_VERIFY_WITH_TIMEOUT(ClocksShowTheirTexts(s), 1000);
+    QVERIFY(OnScreen(s, "Label13") != ended);
+}
+
+ZORVICK_SCREEN_TEST_MAIN(ChallengeClockPaintsTest)
+#include "tst_challenge_clock_paints.moc"
