@@ -13,6 +13,28 @@
 
 namespace zorvick {
 
+namespace {
+
+// A clock shows at most a hundred hundredths and a few seconds texts at a time.
+constexpr qsizetype kMostKeptTexts = 256;
+
+// Flags a kept layout draws as the toolkit does (a label asks for tabs to be expanded; its
+// one-line texts have none); anything else (wrapping, mnemonics) goes the toolkit's way.
+constexpr int kKeptFlags = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignAbsolute | Qt::AlignTop
+                           | Qt::AlignBottom | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine
+                           | Qt::TextExpandTabs | Qt::TextForceLeftToRight;
+
+// The clocks' texts: digits, and a minus sign when the clock went back. Drawn from a kept
+// layout they come out as the toolkit draws them, pixel for pixel, which does not hold for
+// every text (edge smoothing of some glyphs and the underline of links differ).
+bool NumberText(const QString& text)
+{
+    return !text.isEmpty()
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; });
+}
+
+} // namespace
+
 TextPlacementStyle::TextPlacementStyle(double scale, double right, double down)
     : QProxyStyle(ApplicationStyleCopy()), scale_(scale), right_(right), down_(down)
 {
@@ -29,9 +51,48 @@ void TextPlacementStyle::drawItemText(QPainter* painter, const QRect& rect, int 
         painter->setFont(font);
     }
     const auto toPixels = [pixels](double ems) { return static_cast<int>(std::lround(ems * pixels)); };
-    QProxyStyle::drawItemText(painter, rect.translated(toPixels(right_), toPixels(down_)), flags | Qt::TextDontClip,
-                              palette, enabled, text, textRole);
+    const QRect moved = rect.translated(toPixels(right_), toPixels(down_));
+    if (!DrawKeptLayout(painter, moved, flags | Qt::TextDontClip, palette, enabled, text, textRole))
+        QProxyStyle::drawItemText(painter, moved, flags | Qt::TextDontClip, palette, enabled, text, textRole);
     painter->restore();
+}
+
+// Draws a number text from its kept layout where the toolkit would draw it: the line's top at
+// the top, its advance against the side of the alignment. False for any other text.
+bool TextPlacementStyle::DrawKeptLayout(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                                        bool enabled, const QString& text, QPalette::ColorRole textRole) const
+{
+    const QFont& font = painter->font();
+    if (!enabled || (flags & ~kKeptFlags) != 0 || !NumberText(text) || font.underline() || font.strikeOut()
+        || font.overline())
+        return false;
+    if (font != keptFont_ || kept_.size() >= kMostKeptTexts) {
+        kept_.clear();
+        keptFont_ = font;
+    }
+    auto found = kept_.find(text);
+    if (found == kept_.end()) {
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        laidOut.prepare(painter->transform(), font);
+        found = kept_.insert(text, laidOut);
+    }
+    const QSizeF size = found->size();
+    double x = rect.x();
+    if ((flags & Qt::AlignRight) != 0)
+        x += rect.width() - size.width();
+    else if ((flags & Qt::AlignHCenter) != 0)
+        x += (rect.width() - size.width()) / 2;
+    double y = rect.y();
+    if ((flags & Qt::AlignBottom) != 0)
+        y += rect.height() - size.height();
+    else if ((flags & Qt::AlignVCenter) != 0)
+        y += (rect.height() - size.height()) / 2;
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), painter->pen().widthF()));
+    painter->drawStaticText(QPointF(x, y), *found);
+    return true;
 }
 
 } // namespace zorvick

@@ -3,7 +3,11 @@
 // Where a label draws its text when its design face is replaced by another one.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QProxyStyle>
+#include <QStaticText>
+#include <QString>
 
 namespace zorvick {
 
@@ -13,6 +17,9 @@ namespace zorvick {
 // it to itself). Both are relative to the font size the label has when it paints, so
 // a form scaled later as a whole (fonts and geometry alike) keeps the placement. The
 // label's own font, alignment and rectangle stay as designed.
+//
+// A number text is laid out once and kept: the clocks repaint their few texts many times a
+// second, and drawing a kept layout gives the same pixels as laying it out again.
 class TextPlacementStyle : public QProxyStyle {
 public:
     TextPlacementStyle(double scale, double right, double down);
@@ -25,9 +32,15 @@ public:
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
 private:
+    bool DrawKeptLayout(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                        const QString& text, QPalette::ColorRole textRole) const;
+
     double scale_;
     double right_;
     double down_;
+    // The laid-out texts, all in `keptFont_`.
+    mutable QHash<QString, QStaticText> kept_;
+    mutable QFont keptFont_;
 };
 
 } // namespace zorvick
