@@ -19,6 +19,9 @@ constexpr int kMaxCachedGlyphPixels = 1024;
 // Large text is drawn from cached glyph images instead of its outlines on every paint
 // (see kMaxCachedGlyphPixels); an explicit QT_MAX_CACHED_GLYPH_SIZE is kept.
 //
+// On X11, window pictures go to the server over the connection, not in shared memory,
+// which would make every repaint of the clocks wait for the server.
+//
 // It also picks the platform: X11 (XWayland included) when DISPLAY is set, else
 // Wayland when WAYLAND_DISPLAY is; an explicit QT_QPA_PLATFORM is kept.
 void PrepareToolkitEnvironment();

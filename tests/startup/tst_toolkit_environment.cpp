@@ -69,6 +69,15 @@ private slots:
         }
     }
 
+    // The X11 platform sends window pictures over the connection: with shared memory each
+    // repaint of the clocks would wait for a round trip to the server first.
+    void noSharedMemoryPictures()
+    {
+        qunsetenv("QT_XCB_NO_MITSHM");
+        PrepareToolkitEnvironment();
+        QVERIFY(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+    }
+
     void anExplicitLimitIsKept()
     {
         qputenv("QT_MAX_CACHED_GLYPH_SIZE", "32");
