@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -102,11 +103,25 @@ constexpr int kDotsPerMeterAt96Dpi = 3780;
 
 // The ink of `texts` drawn over one another as a label with a contents area of `area`
 // draws each of them from its top (the same text layout), in the area's coordinates; it may
-// reach outside the area. Empty when nothing is drawn.
+// reach outside the area by up to a margin of two ems. Empty when nothing is drawn.
 QRect InkFromTop(const QFont& font, const QStringList& texts, Qt::Alignment horizontal, const QSize& area)
 {
+    const int flags = static_cast<int>(horizontal | Qt::AlignTop) | Qt::TextDontClip;
+    const QRect box(QPoint(0, 0), area);
     const int margin = std::max(font.pixelSize(), 1) * 2;
-    QImage canvas(area + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    // Only the texts' own lines, with the margin around them, are drawn and scanned: a
+    // canvas of the whole area costs more to clear than the drawing itself (most of the
+    // start-up's time for a wide label with a short text). No glyph reaches two ems beyond
+    // its line's box, so the ink found is the same.
+    const QFontMetrics metrics(font);
+    QRect lines;
+    for (const QString& text : texts)
+        lines |= metrics.boundingRect(box, flags, text);
+    const QRect drawn =
+        lines.adjusted(-margin, -margin, margin, margin) & box.adjusted(-margin, -margin, margin, margin);
+    if (drawn.isEmpty())
+        return {};
+    QImage canvas(drawn.size(), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     // The screens are drawn at 96 dpi, where the design's pixel sizes hold.
     canvas.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
@@ -114,9 +129,8 @@ QRect InkFromTop(const QFont& font, const QStringList& texts, Qt::Alignment hori
     QPainter painter(&canvas);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const QRect box(QPoint(margin, margin), area);
     for (const QString& text : texts)
-        painter.drawText(box, static_cast<int>(horizontal | Qt::AlignTop) | Qt::TextDontClip, text);
+        painter.drawText(box.translated(-drawn.topLeft()), flags, text);
     painter.end();
 
     // Rows first (a whole row is tested at once), then the columns of the inked rows only.
@@ -157,7 +171,7 @@ QRect InkFromTop(const QFont& font, const QStringList& texts, Qt::Alignment hori
             }
         }
     }
-    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-margin, -margin);
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(drawn.topLeft());
 }
 
 // How a label draws its texts: at `pixels` instead of the design size, moved `right` and
