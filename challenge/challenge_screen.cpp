@@ -5,6 +5,7 @@
 #include "challenge_window.h"
 
 #include <QEventLoop>
+#include <QPixmapCache>
 
 namespace zorvick {
 
@@ -95,6 +96,10 @@ void ChallengeScreen::Unload()
         window->hide();
         // The window may be in the middle of one of its own handlers.
         window->deleteLater();
+        // The style keeps pictures of controls in the shared pixmap cache under keys that
+        // include their palettes, and every window's palettes are new: without this each
+        // round left a few kilobytes there, up to the cache's limit of 10 MiB.
+        QPixmapCache::clear();
     }
     if (modalLoop_ != nullptr)
         modalLoop_->quit();

@@ -8,6 +8,8 @@
 #include "screen_fixture.h"
 
 #include <QAccessible>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 
 #include <cmath>
@@ -154,7 +156,14 @@ void ChallengeScreenTest::leavingUnloadsAndTheNextLoadStartsAfresh()
     QSignalSpy wentBack(&s.screen, &ChallengeScreen::wentBack);
     QPointer<QWidget> oldWindow = s.Window();
     QPointer<QTimer> oldTimer = s.Timer1();
+    // Pictures cached for the old window's palettes would never be used again.
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    const QPixmapCache::Key cached = QPixmapCache::insert(picture);
+    QPixmap found;
+    QVERIFY(QPixmapCache::find(cached, &found));
     Leave(s, how);
+    QVERIFY(!QPixmapCache::find(cached, &found));
     QCOMPARE(wentBack.count(), 1);
     QVERIFY(!s.screen.IsLoaded());
     QCOMPARE(s.screen.Window(), nullptr);
