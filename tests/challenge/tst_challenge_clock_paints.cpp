@@ -4,6 +4,7 @@
 // once per display frame, and every ending shows the last tick's values at once.
 #include "challenge_messages.h"
 #include "screen_fixture.h"
+#include "paint_counter.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -18,22 +19,6 @@ using namespace zorvick::testing;
 namespace {
 
 constexpr std::array<const char*, 4> kClockLabels{"Label14", "Label13", "Label2", "Label11"};
-
-// Counts the paints of a control that reach the screen; a grab, which paints as well,
-// switches it off.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool grabbing = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !grabbing)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // The pixels the screen shows where `label` is.
 QImage OnScreen(const OpenScreen& s, const char* name)

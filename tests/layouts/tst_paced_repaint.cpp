@@ -3,6 +3,7 @@
 // Controls that change faster than the screen shows them are painted once per display
 // frame: which changes begin a frame, and what a held control shows on the screen.
 #include "paced_repaint.h"
+#include "paint_counter.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,21 +19,6 @@
 using namespace zorvick;
 
 namespace {
-
-// Counts the paints that reach the screen (not those of a grab, which paints as well).
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool grabbing = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !grabbing)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // A window with one label as a pupil would see it.
 struct ShownLabel {
