@@ -95,6 +95,8 @@ std::optional<int> Launcher::FormLoad()
 
 void Launcher::BuildWelcomeScreen(const DesignFit& fit)
 {
+    if (setup_.fontsReady)
+        setup_.fontsReady();
     welcome_.reset();
     welcome_ = std::make_unique<WelcomeScreen>(choice_.layout, fit, links_, [this] { Exit(); });
 }

@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Zorvick: a full-screen number-typing challenge for school pupils.
 
-#include "design_faces_check.h"
-#include "design_fonts.h"
+#include "font_setup.h"
 #include "heap_tuning.h"
 #include "launcher.h"
 #include "layout_resources.h"
@@ -12,11 +11,13 @@
 #include <QApplication>
 
 #include <optional>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
     zorvick::KeepLargeBlocksReturnable();
     zorvick::PrepareToolkitEnvironment();
+    zorvick::FontSetup fonts;
     QApplication app(argc, argv);
     // Ties the windows to the menu entry (its name and icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORVICK_APP_ID));
@@ -25,11 +26,14 @@ int main(int argc, char* argv[])
     // visible window went away while one screen replaces another.
     QApplication::setQuitOnLastWindowClosed(false);
     zorvick::InitLayoutResources();
-    zorvick::RegisterFontSubstitutions();
-    zorvick::ReportMissingDesignFaces();
+    fonts.StartDesignFonts();
 
-    zorvick::Launcher f0;
-    if (const std::optional<int> endNow = f0.FormLoad())
+    zorvick::LauncherSetup setup = zorvick::LauncherSetup::Real();
+    setup.fontsReady = [&fonts] { fonts.Wait(); };
+    zorvick::Launcher f0(std::move(setup));
+    const std::optional<int> endNow = f0.FormLoad();
+    fonts.Wait(); // before the QApplication goes, also where no screen was built
+    if (endNow)
         return *endNow;
     return QApplication::exec();
 }

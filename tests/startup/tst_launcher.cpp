@@ -77,6 +77,9 @@ struct Start {
     std::unique_ptr<Launcher> launcher;
     std::optional<int> ended;
     QString stderrText;
+    // Each wait for the fonts: whether a screen existed by then and whether the mode had
+    // been recorded (the launch steps that go on while the fonts are set up).
+    QStringList fontWaits;
 
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
@@ -97,6 +100,11 @@ struct Start {
         setup.savedFilePath = ((savedFolder.isEmpty() ? dir.path() : savedFolder) + "/fenbianlv.txt").toStdString();
         setup.watchdogProgram = Path("watchdog").toStdString();
         setup.screenSettleMs = 0;
+        setup.fontsReady = [this] {
+            fontWaits << QStringLiteral("%1, %2").arg(
+                launcher->Welcome() != nullptr ? "after a screen" : "no screen yet",
+                QFileInfo::exists(Path("fenbianlv.txt")) ? "mode recorded" : "no record yet");
+        };
         StderrCapture capture;
         launcher = std::make_unique<Launcher>(std::move(setup));
         ended = launcher->FormLoad();
@@ -139,6 +147,8 @@ private slots:
         QCOMPARE(s.launcher->Welcome()->Pair(), LayoutPair::Wide);
         QCOMPARE(s.Control("lblTitle")->geometry(), QRect(240, 24, 859, 79));
         QVERIFY2(!s.stderrText.contains("fitted"), qPrintable(s.stderrText));
+        // The fonts are waited for once, after the launch steps and before the screen.
+        QCOMPARE(s.fontWaits, QStringList({"no screen yet, mode recorded"}));
     }
 
     void fourThreeScreen()
@@ -205,6 +215,7 @@ private slots:
         QVERIFY(s.display == nullptr);
         QVERIFY(!QFileInfo::exists(s.Path("fenbianlv.txt")));
         QVERIFY(s.launcher->Welcome() == nullptr);
+        QVERIFY(s.fontWaits.isEmpty());
         holder.kill();
         holder.waitForFinished();
     }
