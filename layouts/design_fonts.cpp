@@ -101,24 +101,13 @@ QStringList TextsToHold(const QLabel* label)
 
 constexpr int kDotsPerMeterAt96Dpi = 3780;
 
-// The ink of `texts` drawn over one another as a label with a contents area of `area`
-// draws each of them from its top (the same text layout), in the area's coordinates; it may
-// reach outside the area by up to a margin of two ems. Empty when nothing is drawn.
-QRect InkFromTop(const QFont& font, const QStringList& texts, Qt::Alignment horizontal, const QSize& area)
+// The ink of `texts` drawn over one another with `flags` in `box`, found on a canvas that
+// covers `drawn` (both in the label area's coordinates); `atEdge` tells whether the ink
+// reaches the canvas's edge, where the canvas may have cut it off. Empty when nothing is drawn.
+QRect InkOnCanvas(const QFont& font, const QStringList& texts, int flags, const QRect& box, const QRect& drawn,
+                  bool& atEdge)
 {
-    const int flags = static_cast<int>(horizontal | Qt::AlignTop) | Qt::TextDontClip;
-    const QRect box(QPoint(0, 0), area);
-    const int margin = std::max(font.pixelSize(), 1) * 2;
-    // Only the texts' own lines, with the margin around them, are drawn and scanned: a
-    // canvas of the whole area costs more to clear than the drawing itself (most of the
-    // start-up's time for a wide label with a short text). No glyph reaches two ems beyond
-    // its line's box, so the ink found is the same.
-    const QFontMetrics metrics(font);
-    QRect lines;
-    for (const QString& text : texts)
-        lines |= metrics.boundingRect(box, flags, text);
-    const QRect drawn =
-        lines.adjusted(-margin, -margin, margin, margin) & box.adjusted(-margin, -margin, margin, margin);
+    atEdge = false;
     if (drawn.isEmpty())
         return {};
     QImage canvas(drawn.size(), QImage::Format_ARGB32_Premultiplied);
@@ -171,7 +160,35 @@ QRect InkFromTop(const QFont& font, const QStringList& texts, Qt::Alignment hori
             }
         }
     }
+    atEdge = top == 0 || left == 0 || bottom == canvas.height() - 1 || right == width - 1;
     return QRect(QPoint(left, top), QPoint(right, bottom)).translated(drawn.topLeft());
+}
+
+// The ink of `texts` drawn over one another as a label with a contents area of `area`
+// draws each of them from its top (the same text layout), in the area's coordinates; it may
+// reach outside the area by up to a margin of two ems. Empty when nothing is drawn.
+QRect InkFromTop(const QFont& font, const QStringList& texts, Qt::Alignment horizontal, const QSize& area)
+{
+    const int flags = static_cast<int>(horizontal | Qt::AlignTop) | Qt::TextDontClip;
+    const QRect box(QPoint(0, 0), area);
+    const int em = std::max(font.pixelSize(), 1);
+    const QRect reach = box.adjusted(-2 * em, -2 * em, 2 * em, 2 * em);
+    // Only the texts' own lines, with a margin around them, are drawn and scanned: a canvas
+    // of the whole area costs more to clear than the drawing itself. Half an em holds the
+    // ink of every text the designs have; where the ink reaches the canvas's edge it is
+    // found again with two ems, beyond which no glyph reaches.
+    const QFontMetrics metrics(font);
+    QRect lines;
+    for (const QString& text : texts)
+        lines |= metrics.boundingRect(box, flags, text);
+    const int near = std::max(em / 2, 2);
+    const QRect close = lines.adjusted(-near, -near, near, near) & reach;
+    const QRect wide = lines.adjusted(-2 * em, -2 * em, 2 * em, 2 * em) & reach;
+    bool atEdge = false;
+    const QRect ink = InkOnCanvas(font, texts, flags, box, close, atEdge);
+    if (!atEdge || close == wide)
+        return ink;
+    return InkOnCanvas(font, texts, flags, box, wide, atEdge);
 }
 
 // How a label draws its texts: at `pixels` instead of the design size, moved `right` and

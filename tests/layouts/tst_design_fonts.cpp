@@ -224,6 +224,42 @@ private slots:
         QVERIFY2(last < 79, qPrintable(QString::number(last)));
         QVERIFY2(leftmost > 0, "the four digits fit the width");
     }
+
+    // A text whose ink reaches far above its line (a letter under a stack of accents) is
+    // still found whole and kept inside its label: the measure looks past the line as far
+    // as the ink goes.
+    void inkFarAboveItsLineStaysInside()
+    {
+        QWidget form;
+        const QString stacked = QStringLiteral("A") + QString(8, QChar(0x0301));
+        auto* label = new QLabel(stacked, &form);
+        label->setGeometry(0, 0, 120, 120);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(true);
+        label->setFont(DesignFont(QStringLiteral("Arial Black"), 12, 900));
+        label->setProperty("fontPixelSize", 24);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+        ApplyDesignFonts(&form);
+        const QImage image = label->grab().toImage();
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                }
+            }
+        }
+        // The stack is taller than the line's ascent by more than half an em.
+        QVERIFY2(last - first > 2 * 24, qPrintable(QStringLiteral("ink %1..%2").arg(first).arg(last)));
+        QVERIFY2(first > 0, qPrintable(QString::number(first)));
+        QVERIFY2(last < image.height() - 1, qPrintable(QString::number(last)));
+    }
 };
 
 QTEST_MAIN(DesignFontsTest)
