@@ -37,12 +37,6 @@ void PrepareToolkitEnvironment()
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_FONT_DPI", "96");
 
-    // Qt keeps rendered glyphs only up to 64 px and draws larger text from the outlines on
-    // every paint. The clocks (80 px) and the typing box (267 px) are repainted on every
-    // tick and key; from the glyph cache a tick's repaint costs about a ninth.
-    if (!IsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArray::number(kMaxCachedGlyphPixels));
-
     // On X11 the toolkit hands the window's pictures to the server in shared memory, and
     // before it draws again where the server may still be reading, it waits for a round trip
     // to the server. The clocks are drawn again in the same place 60 times a second, so every

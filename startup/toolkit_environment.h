@@ -4,10 +4,6 @@
 
 namespace zorvick {
 
-// Text up to this pixel size is drawn from the toolkit's glyph cache: every design font,
-// also scaled up by the fit to a 3840 x 2160 screen.
-constexpr int kMaxCachedGlyphPixels = 1024;
-
 // Sets up the toolkit's environment before the application object exists.
 //
 // The screens are drawn in screen pixels for 96 dpi, and the program sizes them itself
@@ -15,9 +11,6 @@ constexpr int kMaxCachedGlyphPixels = 1024;
 // high-DPI scaling must never enlarge them on top of that, whatever the desktop's scaling
 // (Xft.dpi, the QT_*SCALE* variables): one design pixel is one device pixel, and design
 // fonts given in points come out at 96 dpi.
-//
-// Large text is drawn from cached glyph images instead of its outlines on every paint
-// (see kMaxCachedGlyphPixels); an explicit QT_MAX_CACHED_GLYPH_SIZE is kept.
 //
 // On X11, window pictures go to the server over the connection, not in shared memory,
 // which would make every repaint of the clocks wait for the server.

@@ -1,37 +1,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-// The toolkit's environment as the program sets it: every text of the screens, at its
-// design size and fitted to a large screen, is small enough for the glyph cache, so a
-// repaint of the clocks or the typing box never draws glyph outlines again.
-#include "design_fit.h"
+// The toolkit's environment as the program sets it before the application exists: no
+// toolkit scaling whatever the desktop asks for, the platform of the session, window
+// pictures over the X connection; and under that environment the challenge screen still
+// draws every one of its large texts.
+#include "challenge_rules.h"
+#include "challenge_window.h"
 #include "design_fonts.h"
-#include "layout_pair.h"
+#include "stderr_capture.h"
 #include "toolkit_environment.h"
-#include "ui_challenge.h"
-#include "ui_welcome.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
-#include <QWidget>
-
-#include <memory>
 
 using namespace zorvick;
 
 namespace {
 
-// The largest font pixel size on a built, fitted form.
-template <typename Design> int LargestTextPixels(const DesignFit& fit)
+// Runs PrepareToolkitEnvironment on the given variables (an empty value: unset) and
+// gives back what it wrote on standard error; the earlier values are put back after.
+class PreparedEnvironment {
+public:
+    explicit PreparedEnvironment(const QList<QPair<QByteArray, QByteArray>>& variables)
+    {
+        for (const auto& [name, value] : variables)
+            Set(name, value);
+        StderrCapture capture;
+        PrepareToolkitEnvironment();
+        said_ = capture.Text();
+    }
+    ~PreparedEnvironment()
+    {
+        for (auto it = saved_.cbegin(); it != saved_.cend(); ++it) {
+            if (it.value().isNull())
+                qunsetenv(it.key().constData());
+            else
+                qputenv(it.key().constData(), it.value());
+        }
+    }
+    Q_DISABLE_COPY_MOVE(PreparedEnvironment)
+
+    void Set(const QByteArray& name, const QByteArray& value)
+    {
+        if (!saved_.contains(name))
+            saved_.insert(name, qEnvironmentVariableIsSet(name.constData()) ? qgetenv(name.constData()) : QByteArray());
+        if (value.isEmpty())
+            qunsetenv(name.constData());
+        else
+            qputenv(name.constData(), value);
+    }
+    const QString& Said() const { return said_; }
+
+private:
+    QMap<QByteArray, QByteArray> saved_;
+    QString said_;
+};
+
+// Pixels of `colour` in a picture (each channel within 48).
+int PixelsOf(const QImage& picture, const QColor& colour)
 {
-    auto form = std::make_unique<QWidget>();
-    Design ui;
-    ui.setupUi(form.get());
-    ApplyDesignFonts(form.get());
-    ApplyDesignFit(form.get(), fit);
-    int largest = form->font().pixelSize();
-    for (const QWidget* control : form->findChildren<QWidget*>())
-        largest = std::max(largest, control->font().pixelSize());
-    return largest;
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor seen = picture.pixelColor(x, y);
+            if (std::abs(seen.red() - colour.red()) <= 48 && std::abs(seen.green() - colour.green()) <= 48
+                && std::abs(seen.blue() - colour.blue()) <= 48)
+                ++count;
+        }
+    }
+    return count;
 }
 
 } // namespace
@@ -40,59 +79,125 @@ class ToolkitEnvironmentTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyDesignTextFitsTheGlyphCache_data()
+    void scalingRequestsAreIgnoredAndSaid_data()
     {
-        QTest::addColumn<int>("screenWidth");
-        QTest::addColumn<int>("screenHeight");
-        QTest::newRow("as drawn") << 0 << 0;
-        QTest::newRow("fitted to 1920x1080") << 1920 << 1080;
-        QTest::newRow("fitted to 3840x2160") << 3840 << 2160;
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("scale factor") << QByteArray("QT_SCALE_FACTOR") << QByteArray("2");
+        QTest::newRow("per screen") << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("DUMMY0=2");
+        QTest::newRow("automatic") << QByteArray("QT_AUTO_SCREEN_SCALE_FACTOR") << QByteArray("1");
+        QTest::newRow("rounding") << QByteArray("QT_SCALE_FACTOR_ROUNDING_POLICY") << QByteArray("PassThrough");
+        QTest::newRow("physical dpi") << QByteArray("QT_USE_PHYSICAL_DPI") << QByteArray("1");
     }
 
-    void everyDesignTextFitsTheGlyphCache()
+    void scalingRequestsAreIgnoredAndSaid()
     {
-        QFETCH(int, screenWidth);
-        QFETCH(int, screenHeight);
-        const int limit = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
-        QCOMPARE(limit, kMaxCachedGlyphPixels);
-        for (const LayoutPair pair : {LayoutPair::Wide, LayoutPair::FourThree}) {
-            const int designWidth = DesignModeWidth(pair);
-            const DesignFit fit = screenWidth == 0
-                                      ? DesignFit{}
-                                      : FitDesignToScreen(designWidth, kDesignModeHeight, screenWidth, screenHeight);
-            const int challenge = LargestTextPixels<Ui::ChallengeDesign>(fit);
-            const int welcome = LargestTextPixels<Ui::WelcomeDesign>(fit);
-            // The typing box's 267 px, scaled: the test would pass vacuously on unsized fonts.
-            QVERIFY2(challenge >= MapFontPixels(267, fit), qPrintable(QString::number(challenge)));
-            QVERIFY2(challenge <= limit, qPrintable(QString::number(challenge)));
-            QVERIFY2(welcome <= limit, qPrintable(QString::number(welcome)));
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, value);
+        PreparedEnvironment environment({{name, value}, {"QT_ENABLE_HIGHDPI_SCALING", "1"}, {"QT_FONT_DPI", "144"}});
+        QVERIFY(!qEnvironmentVariableIsSet(name.constData()));
+        QCOMPARE(qgetenv("QT_ENABLE_HIGHDPI_SCALING"), QByteArray("0"));
+        QCOMPARE(qgetenv("QT_FONT_DPI"), QByteArray("96"));
+        QCOMPARE(environment.Said(),
+                 QStringLiteral("zorvick: %1=%2 is ignored: the screens are drawn in screen pixels\n")
+                     .arg(QString::fromLatin1(name), QString::fromLatin1(value)));
+    }
+
+    void platformOfTheSession_data()
+    {
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("asked");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::newRow("X11") << QByteArray(":0") << QByteArray() << QByteArray() << QByteArray("xcb");
+        QTest::newRow("XWayland") << QByteArray(":0") << QByteArray("wayland-0") << QByteArray() << QByteArray("xcb");
+        QTest::newRow("Wayland only") << QByteArray() << QByteArray("wayland-0") << QByteArray()
+                                      << QByteArray("wayland");
+        QTest::newRow("neither") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("asked for") << QByteArray(":0") << QByteArray() << QByteArray("offscreen")
+                                   << QByteArray("offscreen");
+    }
+
+    void platformOfTheSession()
+    {
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, asked);
+        QFETCH(QByteArray, platform);
+        PreparedEnvironment environment(
+            {{"DISPLAY", display}, {"WAYLAND_DISPLAY", wayland}, {"QT_QPA_PLATFORM", asked}});
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), platform);
+        QVERIFY2(environment.Said().isEmpty(), qPrintable(environment.Said()));
+    }
+
+    // Shared memory would make every repaint of the clocks wait for the server; a user's
+    // own choice is kept.
+    void windowPicturesOverTheConnection_data()
+    {
+        QTest::addColumn<QByteArray>("asked");
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("not asked") << QByteArray() << QByteArray("1");
+        QTest::newRow("shared memory asked for") << QByteArray("0") << QByteArray("0");
+    }
+
+    void windowPicturesOverTheConnection()
+    {
+        QFETCH(QByteArray, asked);
+        QFETCH(QByteArray, result);
+        const PreparedEnvironment environment({{"QT_XCB_NO_MITSHM", asked}});
+        QCOMPARE(qgetenv("QT_XCB_NO_MITSHM"), result);
+    }
+
+    // Under the program's environment (set up in main below, before the application) the
+    // largest texts of the challenge screen come out in their colours. Raising the
+    // toolkit's glyph cache limit once left every text above 64 px undrawn.
+    void largeTextsAreDrawn_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("elapsed seconds, 80 px") << "Label14"
+                                                << "0999";
+        QTest::newRow("key-gap hundredths, 80 px") << "Label11"
+                                                   << "57";
+        QTest::newRow("last number, 133 px") << "Label4"
+                                             << " 105";
+        QTest::newRow("mark, 133 px") << "Label9"
+                                      << "×";
+        QTest::newRow("grade, 213 px") << "Label3"
+                                       << "10";
+        QTest::newRow("typed digits, 267 px") << "Text1"
+                                              << "12";
+    }
+
+    void largeTextsAreDrawn()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        ChallengeRules rules;
+        ChallengeWindow window(LayoutPair::Wide, rules, [] { return 0.0; });
+        auto* widget = window.findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        QColor colour;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setText(text);
+            colour = label->palette().color(QPalette::WindowText);
+        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            box->setText(text);
+            colour = box->palette().color(QPalette::Text);
         }
-    }
-
-    // The X11 platform sends window pictures over the connection: with shared memory each
-    // repaint of the clocks would wait for a round trip to the server first.
-    void noSharedMemoryPictures()
-    {
-        qunsetenv("QT_XCB_NO_MITSHM");
-        PrepareToolkitEnvironment();
-        QVERIFY(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
-    }
-
-    void anExplicitLimitIsKept()
-    {
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "32");
-        PrepareToolkitEnvironment();
-        QCOMPARE(qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE"), 32);
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArray::number(kMaxCachedGlyphPixels));
+        const QImage picture = widget->grab().toImage();
+        // A bold glyph of 80 px or more fills hundreds of pixels with its colour.
+        const int inked = PixelsOf(picture, colour);
+        QVERIFY2(inked > 400, qPrintable(QStringLiteral("%1 pixels of %2").arg(inked).arg(colour.name())));
     }
 };
 
 int main(int argc, char** argv)
 {
-    zorvick::PrepareToolkitEnvironment();
+    PrepareToolkitEnvironment();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    zorvick::RegisterFontSubstitutions();
+    RegisterFontSubstitutions();
     ToolkitEnvironmentTest test;
     return QTest::qExec(&test, argc, argv);
 }
