@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
+# What the pupil sees of the challenge screen, in screen pixels on a real X server.
+#   pixels_test.sh ZORVICK CHALLENGE_PIXELS CASE     (run under scripts/with-xorg.sh)
+# CASE:
+#   wide         a 1920x1080 screen, switched to 1366x768
+#   four-three   a 1280x1024 screen, switched to 1024x768
+#   fitted       a monitor without 1366x768 (run with tests/e2e/xorg-monitor.conf):
+#                the wide design fitted to the 1920x1080 screen
+# The game is started as its menu entry starts it: by name, in the home folder, with
+# no toolkit variable. The keyboard plays four attempts, one for each ending that a
+# pupil can cause (a wrong number, a pause of 2 seconds, a non-digit after 101 right
+# numbers, Backspace); at load, during an attempt and after each ending a root-window
+# screenshot is read by CHALLENGE_PIXELS: every text of the screen drawn in its
+# control's rectangle and colour, the running and stopped clocks read, and the
+# controls that must be empty without any ink.
+set -uo pipefail
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$(dirname "$0")/lib.sh"
+e2e_session "$0" "$@"
+
+game=$1
+pixels=$2
+case_name=$3
+[ -x "$game" ] || fail "no program at $game"
+[ -x "$pixels" ] || fail "no reader at $pixels"
+
+case "$case_name" in
+  wide) pair=wide fit=design start=1920x1080 mode=1366x768 ;;
+  four-three) pair=four-three fit=design start=1280x1024 mode=1024x768 ;;
+  fitted) pair=wide fit=1920x1080 start=1920x1080 mode=1920x1080 ;;
+  *) fail "unknown case $case_name" ;;
+esac
+screen_is "$start" || fail "this case wants a $start screen, the screen is $(current)"
+trap 'stop_game' EXIT
+
+# As the menu starts it: the program's name looked up in PATH, the home folder as the
+# current folder, and only the session's own variables.
+mkdir home
+HOME=$PWD/home
+cd "$HOME" || fail "no home folder"
+env -i HOME="$HOME" PATH="$(dirname "$game"):/usr/bin:/bin" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
+  XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" \
+  ZORVICK_E2E_RUN="$ZORVICK_E2E_RUN" "$(basename "$game")" >"$(game_out)" 2>"$(game_err)" &
+game_pid=$!
+wait_for 15 windows_of_game_are 1 || { show_game_output; fail "no welcome window within 15 s"; }
+wait_for 5 screen_is "$mode" || fail "the screen is $(current), expected $mode"
+ok "started as the menu starts it; the screen is $mode"
+
+# Sign in as Lina and open the challenge screen with the keyboard.
+sleep 0.5
+press Tab Tab
+xdotool type --delay 30 Lina
+press Return shift+Tab shift+Tab Return
+wait_for 5 windows_of_game_are 2 || { show_game_output; fail "no challenge window"; }
+sleep 0.5
+window=$(xdotool getwindowfocus)
+origin=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
+ok "the challenge window $window has its client area at $origin"
+
+# shot NAME SECONDS: a screenshot of the whole screen, SECONDS after the last key.
+shot() { sleep "$2"; import -window root "$1.png" || fail "no screenshot"; }
+# With ZORVICK_E2E_KEEP=DIR, a failing case leaves its screenshots and crops there.
+keep_pictures() { [ -z "${ZORVICK_E2E_KEEP:-}" ] || { mkdir -p "$ZORVICK_E2E_KEEP" && cp -r ./*.png ./*-controls "$ZORVICK_E2E_KEEP"; }; }
+# see NAME CHECK...: the screenshot NAME shows what the checks say; the texts read
+# are kept in NAME.txt ("Label14=3").
+see() {
+  local name=$1; shift
+  ZORVICK_PIXELS_SAVE=$PWD/$name-controls "$pixels" "$name.png" "$origin" "$pair" "$fit" "$@" >"$name.txt" ||
+    { cat "$name.txt"; keep_pictures; fail "the screen after '$name' does not show what it must"; }
+  ok "$name: $(sed 's/ (.*//' "$name.txt" | tr '\n' ' ')"
+}
+read_of() { sed -n "s/^$2=\([0-9]*\) .*/\1/p" "$1.txt"; }  # read_of NAME LABEL
+# The best result's duration is the elapsed clock's reading at the ending that set it.
+expect_duration_from_clock() {
+  [ "$(read_of "$1" Label21)" = "$(read_of "$1" Label14)" ] && [ "$(read_of "$1" Label23)" = "$(read_of "$1" Label13)" ] ||
+    fail "$1: the duration $(read_of "$1" Label21).$(read_of "$1" Label23) is not the clock's $(read_of "$1" Label14).$(read_of "$1" Label13)"
+}
+
+captions=(Label25='姓    名' Label5=最好成绩 Label20=持续时长 Label22=秒 Label24=. Label12='荣 誉 等  级'
+          Label16=. Label10=. Label7=Zorvick Label8=Lina Label15= Label17=)
+clocks=(Label14~seconds Label13~hundredths Label2~seconds Label11~hundredths)
+
+shot load 0
+see load "${captions[@]}" Text1= Label14=0999 Label13=00 Label2=0 Label11=00 \
+  Label4= Label9= Label1= Label3= Label6= Label21= Label23=
+
+# 1. Two right numbers, "12" typed, then Enter: a wrong number.
+press space 1 Return 2 Return 1 2
+shot attempt 0.2
+see attempt "${captions[@]}" --caret Text1 Text1=12 Label4=' 2' Label9= Label1= Label3= Label6= "${clocks[@]}"
+[ "$(read_of attempt Label2)" = 0 ] || fail "the key-gap clock reads $(read_of attempt Label2) s during typing"
+press Return
+shot wrong 0.5
+see wrong "${captions[@]}" --disabled Text1 Text1=12 Label4=' 2' Label9=× Label1=数字输入错误，挑战结束！ \
+  Label6=2 Label3=0 Label21~seconds Label23~hundredths "${clocks[@]}"
+expect_duration_from_clock wrong
+
+# 2. Play again, Start, one right number, then a pause of 2 seconds.
+press Return space 1 Return
+shot right 0.2
+see right "${captions[@]}" --caret Text1 Text1= Label4=' 1' Label9=√ Label1= Label6=2 Label3=0 "${clocks[@]}"
+shot pause 2.5
+see pause "${captions[@]}" --disabled Text1 Text1= Label4=' 1' Label9= Label1='两次按键时间超过2秒,挑战结束!' \
+  Label6=2 Label3=0 Label2=2 Label11~hundredths Label14~seconds Label13~hundredths
+[ "$(read_of pause Label11)" -lt 20 ] || fail "the key gap ended at 2.$(read_of pause Label11) s"
+
+# 3. Play again, Start, 1 to 101, then a letter: a new best score, grade 1.
+keys=()
+for n in $(seq 1 101); do keys+=($(echo "$n" | sed 's/./& /g') Return); done
+press Return space
+xdotool key --delay 20 "${keys[@]}"
+press x
+shot letter 0.5
+see letter "${captions[@]}" --disabled Text1 Text1= Label4=' 101' Label9= Label1='按了非数字键,挑战结束!' \
+  Label6=101 Label3=1 Label21~seconds Label23~hundredths "${clocks[@]}"
+expect_duration_from_clock letter
+
+# 4. Play again, Start, one right number, then Backspace.
+press Return space 1 Return BackSpace
+shot backspace 0.5
+see backspace "${captions[@]}" --disabled Text1 Text1= Label4=' 1' Label9=× Label1='不能退格，挑战结束！' \
+  Label6=101 Label3=1
+
+kill -TERM "$game_pid"
+expect_game_ends 5 143
+wait_for 5 screen_is "$start" || fail "after the game the screen is $(current), expected $start"
+ok "the screen is $start again"
