@@ -79,6 +79,7 @@ void ChallengeScreen::BringToFront()
 void ChallengeScreen::Load()
 {
     auto* window = new ChallengeWindow(pair_, rules_, clock_, fit_);
+    window->SetTickTiming(tickTiming_);
     window_ = window;
     connect(window, &ChallengeWindow::backRequested, this, &ChallengeScreen::Back);
     const QString name = pupilName_ ? pupilName_() : QString();

@@ -6,12 +6,14 @@
 #include "design_fit.h"
 #include "layout_pair.h"
 #include "local_clock.h"
+#include "tick_timing.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QEventLoop;
 class QWidget;
@@ -42,6 +44,10 @@ public:
     // has been unloaded (Back or the close box).
     void ShowModal();
 
+    // How the windows' Timer1 tells a late tick and takes in waiting input (for tests; the
+    // real clock and queues otherwise). Applies from the next load.
+    void SetTickTiming(TickTiming timing) { tickTiming_ = std::move(timing); }
+
     bool IsLoaded() const;
     // The window while the screen is loaded, otherwise null.
     QWidget* Window() const;
@@ -62,6 +68,7 @@ private:
     DesignFit fit_;
     std::function<QString()> pupilName_;
     StampClock clock_;
+    TickTiming tickTiming_ = TickTiming::Real();
     ChallengeRules rules_;
     QPointer<ChallengeWindow> window_;
     QEventLoop* modalLoop_ = nullptr;

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -26,8 +27,6 @@ namespace {
 constexpr int kTimer1IntervalMs = 7;
 // A tick this much later than the one before means the program was stalled.
 constexpr qint64 kStallMs = 100;
-// How long such a late tick is held back while waiting input is taken in.
-constexpr qint64 kHoldMs = 60;
 
 QString TextOf(const std::string& text)
 {
@@ -47,7 +46,8 @@ QString MarkName(const std::string& mark)
 } // namespace
 
 ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampClock clock, const DesignFit& fit)
-    : ui_(std::make_unique<Ui::ChallengeDesign>()), rules_(&rules), clock_(std::move(clock))
+    : ui_(std::make_unique<Ui::ChallengeDesign>()), rules_(&rules), clock_(std::move(clock)),
+      tickTiming_(TickTiming::Real())
 {
     ui_->setupUi(this);
     setObjectName(pair == LayoutPair::Wide ? QStringLiteral("A1") : QStringLiteral("B1"));
@@ -140,30 +140,38 @@ bool ChallengeWindow::JudgeCharacter(char32_t code)
     return !effects.keyCancelled;
 }
 
+void ChallengeWindow::SetTickTiming(TickTiming timing)
+{
+    tickTiming_ = std::move(timing);
+    lastTickMs_.reset();
+}
+
 // On the platform the game was made for, a timer message is only made when no input waits,
 // so a key typed in time is judged before a tick that would end the attempt on the
 // 2-second rule. Here, after a stall (the program stopped, the machine swamped) the late
 // tick and the key typed meanwhile wait together, and the tick may come first. Such a
-// late tick is held back briefly while the waiting input is taken in and judged; if no
-// key came, the held tick then runs as it came, with its own stamp.
+// late tick first takes in the input that was already waiting and has it judged; a key
+// typed after the tick came is not waited for. If no key came, the tick runs with its own
+// stamp and ends the attempt; if one did, the tick is judged as of now.
 void ChallengeWindow::TickTimer1()
 {
-    if (rules_ == nullptr)
+    if (rules_ == nullptr || takingWaitingInput_)
         return;
-    const bool late = sinceTick_.isValid() && sinceTick_.elapsed() > kStallMs;
-    sinceTick_.start();
+    const qint64 now = tickTiming_.steadyMs();
+    const bool late = lastTickMs_.has_value() && now - *lastTickMs_ > kStallMs;
+    lastTickMs_ = now;
     double stamp = clock_();
-    if (heldTick_) {
-        if (rules_->TickEndsOnKeyGap(*heldTick_)) {
-            if (heldFor_.elapsed() < kHoldMs)
-                return;         // no key yet: keep letting waiting input through
-            stamp = *heldTick_; // no key came: the held tick ends the attempt
-        }
-        heldTick_.reset();
-    } else if (late && rules_->TickEndsOnKeyGap(stamp)) {
-        heldTick_ = stamp;
-        heldFor_.start();
-        return;
+    if (late && rules_->TickEndsOnKeyGap(stamp)) {
+        const QPointer<ChallengeWindow> self(this);
+        takingWaitingInput_ = true;
+        tickTiming_.takeWaitingInput();
+        if (self == nullptr)
+            return;
+        takingWaitingInput_ = false;
+        if (rules_ == nullptr)
+            return; // Back was pressed meanwhile
+        if (!rules_->TickEndsOnKeyGap(stamp))
+            stamp = clock_(); // a waiting key was judged
     }
     rules_->Tick(stamp);
     // A tick that leaves the attempt running changes only the clocks, faster than a screen
@@ -239,8 +247,7 @@ void ChallengeWindow::ShowView(bool holdRepaints)
 
     if (view.timerOn != shown_.timerOn) {
         shown_.timerOn = view.timerOn;
-        sinceTick_.invalidate();
-        heldTick_.reset();
+        lastTickMs_.reset();
         if (view.timerOn)
             timer1_->start();
         else

@@ -7,13 +7,14 @@
 #include "layout_pair.h"
 #include "local_clock.h"
 #include "paced_repaint.h"
+#include "tick_timing.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QCloseEvent;
 class QLabel;
@@ -47,6 +48,9 @@ public:
 
     QTimer* Timer1() const { return timer1_; }
 
+    // How Timer1 tells a late tick and takes in the input waiting behind it.
+    void SetTickTiming(TickTiming timing);
+
 public slots:
     // Timer handler of Timer1.
     void TickTimer1();
@@ -73,9 +77,9 @@ private:
     ChallengeRules* rules_;
     StampClock clock_;
     QTimer* timer1_;
-    QElapsedTimer sinceTick_;        // real time since Timer1's latest tick
-    std::optional<double> heldTick_; // the stamp of a late tick held back for waiting input
-    QElapsedTimer heldFor_;          // real time since it was held
+    TickTiming tickTiming_;
+    std::optional<qint64> lastTickMs_; // Timer1's latest tick on the steady clock
+    bool takingWaitingInput_ = false;
     std::array<QLabel*, kLabelCount> labels_{};
     ChallengeView shown_;        // what the controls show now
     PacedRepaint clockRepaints_; // the clocks are painted once per display frame

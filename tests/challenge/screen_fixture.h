@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <functional>
+
 namespace zorvick::testing {
 
 inline constexpr double kTenOClock = 10 * 3600 * 1000.0;
@@ -38,9 +40,21 @@ public:
                                           },
                                           [this] { return clock.now; })
     {
+        // Timer1's ticks are late only when the test says so, however busy the machine.
+        screen.SetTickTiming({[this] { return steadyMs; },
+                              [this] {
+                                  ++waitingInputTaken;
+                                  if (waitingInput)
+                                      waitingInput();
+                              }});
     }
 
     ManualClock clock;
+    // The steady clock that tells a late tick: it moves only when the test moves it.
+    qint64 steadyMs = 0;
+    // What a late tick finds waiting (keys typed meanwhile), and how often it looked.
+    std::function<void()> waitingInput;
+    int waitingInputTaken = 0;
     QString pupilName;
     int nameReads = 0;
     ChallengeScreen screen;

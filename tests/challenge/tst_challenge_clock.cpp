@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The two clocks of the challenge screen driven by the real Timer1, with a
-// clock the test moves: the 2-second ending, the time-of-day ending, Play
-// again and the buttons pressed from the keyboard.
+// clock the test moves: the 2-second ending, a late tick after a stall, the
+// time-of-day ending, Play again and the buttons pressed from the keyboard.
 #include "challenge_messages.h"
 #include "screen_fixture.h"
 
@@ -25,6 +25,8 @@ private slots:
     void clocksRunWithTheAttempt();
     void keyGapEnding_data();
     void keyGapEnding();
+    void lateTick_data();
+    void lateTick();
     void timeOfDayEnding();
     void playAgainLeavesTheReadyState();
     void enterAndSpaceOnFocusedButtons();
@@ -126,6 +128,80 @@ void ChallengeClockTest::keyGapEnding()
     s.clock.now += 10000;
     QTest::qWait(30);
     QCOMPARE(s.Text("Label14"), QString::number(int((300 + endingGap) / 1000)));
+}
+
+void ChallengeClockTest::lateTick_data()
+{
+    QTest::addColumn<qint64>("sinceLastTick"); // on the steady clock
+    QTest::addColumn<double>("tickGap");       // the late tick's stamp, from the last key
+    QTest::addColumn<bool>("keyWaiting");
+    QTest::addColumn<int>("inputTaken");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QString>("gapSeconds");
+    QTest::addColumn<QString>("gapHundredths");
+
+    // After a stall no key came: the tick ends the attempt with its own stamp.
+    QTest::newRow("late, nothing waiting") << qint64(2300) << 2300.0 << false << 1 << true << "2"
+                                           << "30";
+    // A key typed during the stall was waiting behind the tick: it is judged first, and
+    // the tick then runs as of now.
+    QTest::newRow("late, a key waiting") << qint64(2300) << 2300.0 << true << 1 << false << "0"
+                                         << "00";
+    // A late tick that ends nothing looks for no input.
+    QTest::newRow("late, within 2 s") << qint64(1500) << 1500.0 << false << 0 << false << "1"
+                                      << "50";
+    // A tick in time ends the attempt at once, whatever is typed next.
+    QTest::newRow("in time, 2 s") << qint64(7) << 2000.0 << true << 0 << true << "2"
+                                  << "00";
+}
+
+void ChallengeClockTest::lateTick()
+{
+    QFETCH(qint64, sinceLastTick);
+    QFETCH(double, tickGap);
+    QFETCH(bool, keyWaiting);
+    QFETCH(int, inputTaken);
+    QFETCH(bool, ends);
+    QFETCH(QString, gapSeconds);
+    QFETCH(QString, gapHundredths);
+
+    OpenScreen s;
+    QVERIFY(s.Open());
+    const double start = s.clock.now;
+    s.Click("Command1");
+    s.clock.now = start + 700;
+    s.Type("1\r");
+    const double lastKey = s.clock.now;
+    QVERIFY(s.TickAt(lastKey + 10));
+    QCOMPARE(s.Text("Label2"), "0");
+
+    // The stall: the next tick comes late, with the key "2" typed meanwhile.
+    if (keyWaiting)
+        s.waitingInput = [&s] { s.Type("2"); };
+    s.steadyMs += sinceLastTick;
+    QVERIFY(s.TickAt(lastKey + tickGap));
+    QCOMPARE(s.waitingInputTaken, inputTaken);
+    QCOMPARE(s.Text("Label2"), gapSeconds);
+    QCOMPARE(s.Text("Label11"), gapHundredths);
+    const QString elapsed = QString::number(int((700 + tickGap) / 1000));
+    const QString elapsedHundredths = QStringLiteral("%1").arg(int(700 + tickGap) % 1000 / 10, 2, 10, QLatin1Char('0'));
+    QCOMPARE(s.Text("Label14"), elapsed);
+    QCOMPARE(s.Text("Label13"), elapsedHundredths);
+    if (ends) {
+        QCOMPARE(s.Text("Label1"), Q(messages::kKeyGapEnding));
+        QVERIFY(!s.Timer1()->isActive());
+        QVERIFY(!s.Box()->isEnabled());
+        // The best result: one number, in the elapsed time the tick before showed.
+        QCOMPARE(s.Text("Label6"), "1");
+        QCOMPARE(s.Text("Label21"), "0");
+        QCOMPARE(s.Text("Label23"), "71");
+    } else {
+        QCOMPARE(s.Text("Label1"), QString());
+        QVERIFY(s.Timer1()->isActive());
+        QVERIFY(s.Box()->isEnabled());
+        QCOMPARE(s.Box()->text(), keyWaiting ? "2" : "");
+        QCOMPARE(s.Text("Label6"), QString());
+    }
 }
 
 void ChallengeClockTest::timeOfDayEnding()
