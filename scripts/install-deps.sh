@@ -15,7 +15,7 @@ set -euo pipefail
 [ $# -gt 0 ] || set -- test
 
 build_pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libx11-dev libxrandr-dev libfontconfig-dev)
-run_pkgs=(fonts-noto-cjk fonts-roboto-unhinted xdg-utils qt6-wayland)
+run_pkgs=(fonts-noto-cjk fonts-roboto-unhinted xdg-utils qt6-wayland qt6-translations-l10n)
 virtual_display_pkgs=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xauth
                       xdotool imagemagick)
 package_pkgs=(dpkg-dev file)

@@ -7,6 +7,7 @@
 #include "launcher.h"
 #include "layout_resources.h"
 #include "toolkit_environment.h"
+#include "toolkit_translations.h"
 
 #include <QApplication>
 
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     // visible window went away while one screen replaces another.
     QApplication::setQuitOnLastWindowClosed(false);
     zorvick::InitLayoutResources();
+    zorvick::InstallToolkitTranslations();
     fonts.StartDesignFonts();
 
     zorvick::LauncherSetup setup = zorvick::LauncherSetup::Real();

@@ -45,10 +45,10 @@ version=$(field Version)
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
 for need in libqt6core6 libqt6gui6 libqt6widgets6 libx11-6 libxrandr2 \
-            fonts-noto-cjk fonts-roboto-unhinted xdg-utils qt6-wayland; do
+            fonts-noto-cjk fonts-roboto-unhinted xdg-utils qt6-wayland qt6-translations-l10n; do
   grep -Eq "(^|, )$need( \(|,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
 done
-ok "zorvick $version for amd64 in $(field Section); Depends has the Qt libraries, the fonts, xdg-utils, qt6-wayland"
+ok "zorvick $version for amd64 in $(field Section); Depends has the Qt libraries, the fonts, xdg-utils, qt6-wayland, Qt's translations"
 
 # --- Files ----------------------------------------------------------------------
 expected_files=(
