@@ -3,16 +3,23 @@
 #include "display_watchdog.h"
 
 #include "display_mode_switcher.h"
+#include "saved_mode_file.h"
 #include "watchdog_channel.h"
 #include "watchdog_protocol.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <utility>
 
 namespace zorvick {
 
-DisplayWatchdog::DisplayWatchdog(int connection, int width, int height, DisplayOpener openDisplay)
-    : connection_(connection), width_(width), height_(height), openDisplay_(std::move(openDisplay))
+DisplayWatchdog::DisplayWatchdog(int connection, int width, int height, DisplayOpener openDisplay,
+                                 std::string savedFile)
+    : connection_(connection), width_(width), height_(height), openDisplay_(std::move(openDisplay)),
+      savedFile_(std::move(savedFile))
 {
 }
 
@@ -35,8 +42,21 @@ DisplayWatchdog::Outcome DisplayWatchdog::Run()
     if (!display)
         return Outcome::RestoreRefused;
     DisplayModeSwitcher switcher(*display);
-    const bool accepted = switcher.SetDisplayMode(static_cast<float>(width_), static_cast<float>(height_));
-    return accepted ? Outcome::Restored : Outcome::RestoreRefused;
+    if (!switcher.SetDisplayMode(static_cast<float>(width_), static_cast<float>(height_)))
+        return Outcome::RestoreRefused; // the file stays: it is the record of the lost mode
+    if (!savedFile_.empty()) {
+        const std::string content = SavedModeFileContent(std::to_string(width_), std::to_string(height_));
+        const SavedFileRemoval removal = RemoveSavedModeFileIfUnchanged(savedFile_, content);
+        if (removal == SavedFileRemoval::Different) {
+            std::fprintf(stderr, "zorvick-watchdog: %s was changed since the start; it is left in place\n",
+                         savedFile_.c_str());
+        } else if (removal == SavedFileRemoval::Failed) {
+            const int error = errno;
+            std::fprintf(stderr, "zorvick-watchdog: cannot remove %s (%s); it is left in place\n", savedFile_.c_str(),
+                         std::strerror(error));
+        }
+    }
+    return Outcome::Restored;
 }
 
 } // namespace zorvick

@@ -27,6 +27,9 @@ ExitOutcome RunExit(LayoutPair layout, DisplayModeSwitcher& display, RestoreGuar
         return outcome;
     }
 
+    // The file is Exit's to read and delete; a fallback restore below must
+    // not take it away first.
+    guard.LeaveSavedFileToExit();
     if (layout == LayoutPair::Wide) {
         const ScreenSize wide = GameModeOf(LayoutPair::Wide);
         display.SetDisplayMode(static_cast<float>(wide.width), static_cast<float>(wide.height));

@@ -2,7 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "restore_guard.h"
 
+#include "saved_mode_file.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace zorvick {
 
@@ -16,6 +21,18 @@ RestoreGuard::~RestoreGuard()
     RestoreNow();
 }
 
+void RestoreGuard::ClaimSavedFile(std::string path, std::string content)
+{
+    savedFilePath_ = std::move(path);
+    savedFileContent_ = std::move(content);
+}
+
+void RestoreGuard::LeaveSavedFileToExit()
+{
+    savedFilePath_.clear();
+    savedFileContent_.clear();
+}
+
 bool RestoreGuard::StartWatchdog(const std::string& program)
 {
     return LaunchWatchdog(program) && AwaitWatchdog();
@@ -25,7 +42,20 @@ bool RestoreGuard::LaunchWatchdog(const std::string& program)
 {
     if (!MeasuredModeUsable() || restored_)
         return false;
-    return watchdog_.Launch(program, measuredWidth_, measuredHeight_);
+    // The watchdog knows the file by the mode it restores: it removes the
+    // file only when it holds that mode's bytes, which is what this run wrote
+    // whenever the measured texts were plain decimal numbers.
+    std::string watchdogFile;
+    if (!savedFilePath_.empty()) {
+        if (savedFileContent_
+            == SavedModeFileContent(std::to_string(measuredWidth_), std::to_string(measuredHeight_))) {
+            watchdogFile = savedFilePath_;
+        } else {
+            std::fprintf(stderr, "zorvick: %s does not hold %dx%d as written; the watchdog will leave it\n",
+                         savedFilePath_.c_str(), measuredWidth_, measuredHeight_);
+        }
+    }
+    return watchdog_.Launch(program, measuredWidth_, measuredHeight_, watchdogFile);
 }
 
 bool RestoreGuard::AwaitWatchdog()
@@ -48,7 +78,30 @@ bool RestoreGuard::RestoreNow()
         return false;
     }
     MarkRestored();
+    RemoveClaimedSavedFile();
     return true;
+}
+
+void RestoreGuard::RemoveClaimedSavedFile()
+{
+    if (savedFilePath_.empty())
+        return;
+    const std::string path = std::exchange(savedFilePath_, std::string());
+    const std::string content = std::exchange(savedFileContent_, std::string());
+    switch (RemoveSavedModeFileIfUnchanged(path, content)) {
+    case SavedFileRemoval::Removed:
+    case SavedFileRemoval::Missing:
+        break;
+    case SavedFileRemoval::Different:
+        std::fprintf(stderr, "zorvick: %s was changed since the start; it is left in place\n", path.c_str());
+        break;
+    case SavedFileRemoval::Failed: {
+        const int error = errno;
+        std::fprintf(stderr, "zorvick: cannot remove %s (%s); it is left in place\n", path.c_str(),
+                     std::strerror(error));
+        break;
+    }
+    }
 }
 
 void RestoreGuard::MarkRestored()

@@ -15,6 +15,7 @@ namespace zorvick {
 // program ends.
 //
 //   RestoreGuard guard(switcher, measuredWidth, measuredHeight);
+//   guard.ClaimSavedFile(path, bytes); // the saved display-mode file this run wrote
 //   guard.StartWatchdog();             // before the first display change
 //   switcher.SetDisplayMode(1366, 768);
 //   ...
@@ -29,12 +30,30 @@ namespace zorvick {
 // cannot do any more (a crash, kill -9, a hang ended by the system) the
 // watchdog does: a separate process that restores the measured mode when the
 // program ends while the restore is still owed.
+//
+// The saved display-mode file outlives a run only as the proof that a mode was
+// lost: whoever pays the restore at an ending other than Exit (RestoreNow(),
+// the watchdog) also removes the file claimed with ClaimSavedFile() when it
+// still holds exactly the bytes this run wrote. Exit reads and deletes the
+// file itself. So a file that a later start finds can only come from an
+// ending where nothing put the mode back (the program and its watchdog killed
+// together, a refused restore), or from someone else.
 class RestoreGuard {
 public:
     RestoreGuard(DisplayModeSwitcher& display, int measuredWidth, int measuredHeight);
     ~RestoreGuard();
     RestoreGuard(const RestoreGuard&) = delete;
     RestoreGuard& operator=(const RestoreGuard&) = delete;
+
+    // The saved display-mode file at `path` holds `content`, written by this
+    // run: removed when the restore is paid by RestoreNow() or by the
+    // watchdog, if it still holds exactly `content` (a file changed or
+    // replaced since stays, with one line on stderr). Call it before the
+    // watchdog starts, so that the watchdog is told too.
+    void ClaimSavedFile(std::string path, std::string content);
+    // Exit reads and deletes the file itself: RestoreNow() leaves it alone
+    // from now on.
+    void LeaveSavedFileToExit();
 
     // Starts the watchdog program (by default the one DefaultProgram() finds
     // from this program's executable) with the measured mode and waits until
@@ -50,7 +69,8 @@ public:
 
     // Puts the measured mode back now. On success (or when the measured mode
     // is not a usable size, so nothing was ever switched away from it) the
-    // restore is paid, as by MarkRestored(). Returns whether it is paid.
+    // restore is paid, as by MarkRestored(), and the claimed saved file is
+    // removed (see ClaimSavedFile). Returns whether it is paid.
     bool RestoreNow();
 
     // The display is back (the caller restored it): lets the watchdog go and
@@ -76,10 +96,14 @@ public:
     const WatchdogProcess& Watchdog() const { return watchdog_; }
 
 private:
+    void RemoveClaimedSavedFile();
+
     DisplayModeSwitcher& display_;
     int measuredWidth_;
     int measuredHeight_;
     bool restored_ = false;
+    std::string savedFilePath_; // empty: no file claimed
+    std::string savedFileContent_;
     WatchdogProcess watchdog_;
 };
 

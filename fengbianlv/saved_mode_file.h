@@ -11,6 +11,15 @@ namespace zorvick {
 // started, in the current working directory, read back and deleted by Exit.
 inline constexpr const char* kSavedModeFileName = "fenbianlv.txt";
 
+// The bytes of the saved display-mode file for a mode: widthText, ",",
+// heightText, CR LF, then an empty line (CR LF).
+inline std::string SavedModeFileContent(std::string_view widthText, std::string_view heightText)
+{
+    std::string content;
+    content.append(widthText).append(",").append(heightText).append("\r\n\r\n");
+    return content;
+}
+
 // Writes the saved display-mode file: widthText, ",", heightText, CR LF, then
 // an empty line (CR LF), byte for byte ("1920", "1080" -> "1920,1080\r\n\r\n").
 // The content goes into a new file in the same folder that is then renamed
@@ -25,5 +34,16 @@ bool WriteSavedModeFile(std::string_view widthText, std::string_view heightText,
 // Deletes the name `path` (a link is removed, not what it points to; a
 // directory is left alone). Returns whether a name was removed.
 bool DeleteSavedModeFile(const std::string& path = kSavedModeFileName);
+
+// Removes the saved display-mode file `path` only when it is still the very
+// file this run wrote: a regular file (not a link) holding exactly `content`.
+// A file that someone else wrote or changed since is left as it is.
+enum class SavedFileRemoval {
+    Removed,
+    Missing,   // nothing at `path`
+    Different, // another content, a link, a directory...: left alone
+    Failed,    // ours, but it could not be removed (errno tells why)
+};
+SavedFileRemoval RemoveSavedModeFileIfUnchanged(const std::string& path, std::string_view content);
 
 } // namespace zorvick

@@ -38,12 +38,30 @@ std::string TemporaryNameBeside(const std::string& path)
     return folder + "/." + name + ".XXXXXX";
 }
 
+// Reads up to `limit` bytes of `fd` into `bytes`; false on a read error.
+bool ReadUpTo(int fd, std::size_t limit, std::string& bytes)
+{
+    bytes.assign(limit, '\0');
+    std::size_t done = 0;
+    while (done < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + done, limit - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return true;
+}
+
 } // namespace
 
 bool WriteSavedModeFile(std::string_view widthText, std::string_view heightText, const std::string& path)
 {
-    std::string content;
-    content.append(widthText).append(",").append(heightText).append("\r\n\r\n");
+    const std::string content = SavedModeFileContent(widthText, heightText);
 
     std::string temporary = TemporaryNameBeside(path);
     const int fd = ::mkstemp(temporary.data());
@@ -69,6 +87,28 @@ bool WriteSavedModeFile(std::string_view widthText, std::string_view heightText,
 bool DeleteSavedModeFile(const std::string& path)
 {
     return ::unlink(path.c_str()) == 0;
+}
+
+SavedFileRemoval RemoveSavedModeFileIfUnchanged(const std::string& path, std::string_view content)
+{
+    // O_NOFOLLOW: the file this run wrote is a regular file, never a link.
+    // O_NONBLOCK: a FIFO put at the name does not hold us up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT ? SavedFileRemoval::Missing : SavedFileRemoval::Different;
+    struct stat opened {};
+    std::string bytes;
+    // One byte more than ours: a longer file is not ours either.
+    const bool same = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ReadUpTo(fd, content.size() + 1, bytes)
+                      && bytes == content;
+    ::close(fd);
+    if (!same)
+        return SavedFileRemoval::Different;
+    // Still the same file at the name (not replaced while we read)?
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+        return SavedFileRemoval::Different;
+    return ::unlink(path.c_str()) == 0 ? SavedFileRemoval::Removed : SavedFileRemoval::Failed;
 }
 
 } // namespace zorvick

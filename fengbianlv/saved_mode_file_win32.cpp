@@ -69,8 +69,7 @@ bool WriteAll(HANDLE file, const std::string& bytes)
 
 bool WriteSavedModeFile(std::string_view widthText, std::string_view heightText, const std::string& path)
 {
-    std::string content;
-    content.append(widthText).append(",").append(heightText).append("\r\n\r\n");
+    const std::string content = SavedModeFileContent(widthText, heightText);
 
     const std::wstring name = WidePath(path);
     std::wstring temporary;
@@ -101,6 +100,44 @@ bool DeleteSavedModeFile(const std::string& path)
     // DeleteFileW removes a symbolic link itself, never its target, and
     // refuses a directory.
     return DeleteFileW(WidePath(path).c_str()) != FALSE;
+}
+
+SavedFileRemoval RemoveSavedModeFileIfUnchanged(const std::string& path, std::string_view content)
+{
+    // Opened with the right to delete and shared for reading only, so that
+    // nobody writes, renames or deletes it between the comparison and the
+    // removal; a symbolic link or junction at the name is opened itself, not
+    // followed.
+    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? SavedFileRemoval::Missing
+                                                                              : SavedFileRemoval::Different;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    bool same = GetFileInformationByHandle(file, &information) != FALSE
+                && (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0
+                && information.nFileSizeHigh == 0 && information.nFileSizeLow == content.size();
+    if (same) {
+        std::string bytes(content.size() + 1, '\0');
+        DWORD got = 0;
+        same = ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) != FALSE
+               && got == content.size() && std::string_view(bytes.data(), got) == content;
+    }
+    SavedFileRemoval result = SavedFileRemoval::Different;
+    if (same) {
+        FILE_DISPOSITION_INFO disposition{};
+        disposition.DeleteFile = TRUE;
+        if (SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition)) {
+            result = SavedFileRemoval::Removed;
+        } else {
+            result = SavedFileRemoval::Failed;
+            errno = ErrnoOfWin32Error(GetLastError());
+        }
+    }
+    CloseHandle(file); // the file goes with its last handle
+    return result;
 }
 
 } // namespace zorvick

@@ -71,23 +71,23 @@ StartRecord RecordModeAtStart(DisplayModeSwitcher& display, const std::string& w
 {
     const ScreenSize measured{MeasuredPixels(widthText), MeasuredPixels(heightText)};
     const std::optional<ScreenSize> earlier = EarlierRecordToKeep(display, measured, path);
-    const bool written = earlier
-                             ? WriteSavedModeFile(std::to_string(earlier->width), std::to_string(earlier->height), path)
-                             : WriteSavedModeFile(widthText, heightText, path);
+    const std::string recordWidth = earlier ? std::to_string(earlier->width) : widthText;
+    const std::string recordHeight = earlier ? std::to_string(earlier->height) : heightText;
+    const bool written = WriteSavedModeFile(recordWidth, recordHeight, path);
     if (!written) {
         const int error = errno;
         std::fprintf(stderr, "zorvick: cannot write %s in %s (%s); the display mode is not changed\n",
                      NameOf(path).c_str(), FolderOf(path).c_str(), std::strerror(error));
-        return {StartRecord::Kind::NotWritten, measured};
+        return {StartRecord::Kind::NotWritten, measured, {}};
     }
     if (earlier) {
         std::fprintf(stderr,
                      "zorvick: the screen is in the game's mode %dx%d, left so by a run that did not end; "
                      "keeping %dx%d from %s as the mode to put back\n",
                      measured.width, measured.height, earlier->width, earlier->height, NameOf(path).c_str());
-        return {StartRecord::Kind::KeptEarlier, *earlier};
+        return {StartRecord::Kind::KeptEarlier, *earlier, SavedModeFileContent(recordWidth, recordHeight)};
     }
-    return {StartRecord::Kind::Written, measured};
+    return {StartRecord::Kind::Written, measured, SavedModeFileContent(recordWidth, recordHeight)};
 }
 
 } // namespace zorvick

@@ -21,7 +21,8 @@ struct StartRecord {
         NotWritten,  // nothing could be written: the file is not this run's
     };
     Kind kind = Kind::NotWritten;
-    ScreenSize mode; // the mode to put back
+    ScreenSize mode;     // the mode to put back
+    std::string content; // the bytes this run wrote into the file (empty when NotWritten)
 
     bool FileIsOurs() const { return kind != Kind::NotWritten; }
 };
@@ -31,7 +32,9 @@ struct StartRecord {
 //  - Normally the measured texts are written as they are and are the mode to
 //    put back.
 //  - A run that ended without Exit and without its watchdog (both killed at
-//    once) leaves the display in a game mode and its record in the file. So
+//    once) leaves the display in a game mode and its record in the file;
+//    every ending that puts the mode back removes the record (RestoreGuard),
+//    so a record found here proves a lost mode. So
 //    when the screen is exactly in 1366 x 768 or 1024 x 768 and the file holds
 //    a usable mode that the display lists and that differs from the screen's,
 //    that earlier record is kept (written again in the file's own form) and is

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace zorvick::watchdog_channel {
 
 // The watchdog's end of its connection with the program, one implementation
@@ -13,6 +16,10 @@ namespace zorvick::watchdog_channel {
 // session of its own on Linux, and no signal that can be caught ends it; on
 // Windows Ctrl-C and Ctrl-Break are ignored and a crash shows no dialog.
 void DetachFromProgram();
+
+// This process's command-line arguments (argv[1] onwards) as UTF-8 text; on
+// Windows read from the wide command line, so that any path survives.
+std::vector<std::string> Arguments(int argc, char** argv);
 
 // The connection on this process's standard input.
 int OnStandardInput();

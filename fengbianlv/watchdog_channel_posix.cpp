@@ -23,6 +23,14 @@ void DetachFromProgram()
     }
 }
 
+std::vector<std::string> Arguments(int argc, char** argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
 int OnStandardInput()
 {
     return STDIN_FILENO;

@@ -2,7 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "watchdog_channel.h"
 
+#include "win32_files.h"
+
 #include "windows_api.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
 
 namespace zorvick::watchdog_channel {
 namespace {
@@ -21,6 +27,24 @@ void DetachFromProgram()
     // hand from a console.
     SetConsoleCtrlHandler(nullptr, TRUE);
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+}
+
+std::vector<std::string> Arguments(int argc, char** argv)
+{
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    if (wide == nullptr) {
+        std::fprintf(stderr,
+                     "zorvick-watchdog: cannot read the command line; taking its words as the C run-time read them\n");
+        for (int i = 1; i < argc; ++i)
+            arguments.emplace_back(argv[i]);
+        return arguments;
+    }
+    for (int i = 1; i < count; ++i)
+        arguments.push_back(Utf8Path(wide[i]));
+    LocalFree(static_cast<HLOCAL>(wide));
+    return arguments;
 }
 
 int OnStandardInput()

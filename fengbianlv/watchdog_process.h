@@ -27,15 +27,17 @@ public:
 
     // Launches `program` to restore width x height. Returns whether it runs
     // and is ready; on failure one line goes to stderr. The same as Launch()
-    // followed by AwaitReady().
-    bool Start(const std::string& program, int width, int height);
+    // followed by AwaitReady(). With a `savedFile`, the watchdog that puts
+    // the mode back also removes that saved display-mode file when it still
+    // holds exactly that mode as the program writes it.
+    bool Start(const std::string& program, int width, int height, const std::string& savedFile = {});
     // Start() in two halves, so that the program can go on with its own work
     // while the watchdog's process starts: Launch() starts the process and
     // returns at once (false, after one line on stderr, when it cannot);
     // AwaitReady() then waits until the launched watchdog reports that it is
     // ready, and only from then on is it Running(). A launched watchdog that
     // never becomes ready is ended, with one line on stderr.
-    bool Launch(const std::string& program, int width, int height);
+    bool Launch(const std::string& program, int width, int height, const std::string& savedFile = {});
     bool AwaitReady();
     // The display is back: the watchdog ends without touching it.
     void Release();
@@ -77,6 +79,7 @@ private:
         std::string program;
         int width = 0;
         int height = 0;
+        std::string savedFile;
     };
     Launched launched_;
 
@@ -86,6 +89,7 @@ private:
     std::string program_;
     int width_ = 0;
     int height_ = 0;
+    std::string savedFile_;
     std::function<void(int)> listener_;
 };
 

@@ -97,12 +97,12 @@ std::string WatchdogProcess::DefaultProgram()
     return (std::filesystem::path(folder) / kWatchdogFromGameFolder).lexically_normal().string();
 }
 
-bool WatchdogProcess::Start(const std::string& program, int width, int height)
+bool WatchdogProcess::Start(const std::string& program, int width, int height, const std::string& savedFile)
 {
-    return Launch(program, width, height) && AwaitReady();
+    return Launch(program, width, height, savedFile) && AwaitReady();
 }
 
-bool WatchdogProcess::Launch(const std::string& program, int width, int height)
+bool WatchdogProcess::Launch(const std::string& program, int width, int height, const std::string& savedFile)
 {
     if (Running() || launched_.connection >= 0)
         return true;
@@ -141,7 +141,9 @@ bool WatchdogProcess::Launch(const std::string& program, int width, int height)
     std::string widthText = std::to_string(width);
     std::string heightText = std::to_string(height);
     std::string programCopy = program;
-    std::array<char*, 4> argv = {programCopy.data(), widthText.data(), heightText.data(), nullptr};
+    std::string savedFileCopy = savedFile;
+    std::array<char*, 5> argv = {programCopy.data(), widthText.data(), heightText.data(),
+                                 savedFile.empty() ? nullptr : savedFileCopy.data(), nullptr};
     pid_t pid = -1;
     const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -154,7 +156,7 @@ bool WatchdogProcess::Launch(const std::string& program, int width, int height)
         ::close(ends[0]);
         return false;
     }
-    launched_ = {ends[0], -1, static_cast<int>(pid), program, width, height};
+    launched_ = {ends[0], -1, static_cast<int>(pid), program, width, height, savedFile};
     return true;
 }
 
@@ -177,6 +179,7 @@ bool WatchdogProcess::AwaitReady()
     program_ = std::move(launched.program);
     width_ = launched.width;
     height_ = launched.height;
+    savedFile_ = std::move(launched.savedFile);
     if (listener_)
         listener_(connection_);
     return true;
@@ -216,7 +219,7 @@ bool WatchdogProcess::Replace()
         // Gone already, or about to be: only its exit status is left to take.
         ReapWithin(pid_, kExitWait);
     }
-    return Start(program_, width_, height_);
+    return Start(program_, width_, height_, savedFile_);
 }
 
 void WatchdogProcess::CloseConnection()

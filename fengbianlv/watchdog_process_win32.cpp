@@ -54,6 +54,27 @@ HANDLE CreateServerEnd(std::wstring& name)
     return INVALID_HANDLE_VALUE;
 }
 
+// `argument` as one word of a command line, as CommandLineToArgvW and the C
+// run-time read it back: in double quotes, a quote escaped with a backslash,
+// and the backslashes before a quote (or the closing quote) doubled.
+std::wstring QuotedArgument(const std::wstring& argument)
+{
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted.push_back(c);
+    }
+    quoted.append(2 * backslashes, L'\\');
+    quoted.push_back(L'"');
+    return quoted;
+}
+
 // An inheritable copy of `handle`, or nothing when there is none to copy.
 HANDLE InheritableCopy(HANDLE handle)
 {
@@ -128,12 +149,12 @@ std::string WatchdogProcess::DefaultProgram()
     return Utf8Path(program.wstring());
 }
 
-bool WatchdogProcess::Start(const std::string& program, int width, int height)
+bool WatchdogProcess::Start(const std::string& program, int width, int height, const std::string& savedFile)
 {
-    return Launch(program, width, height) && AwaitReady();
+    return Launch(program, width, height, savedFile) && AwaitReady();
 }
 
-bool WatchdogProcess::Launch(const std::string& program, int width, int height)
+bool WatchdogProcess::Launch(const std::string& program, int width, int height, const std::string& savedFile)
 {
     if (Running() || launched_.connection != -1)
         return true;
@@ -161,6 +182,8 @@ bool WatchdogProcess::Launch(const std::string& program, int width, int height)
     startup.hStdError = errors;
     const std::wstring file = WidePath(program);
     std::wstring commandLine = L"\"" + file + L"\" " + std::to_wstring(width) + L" " + std::to_wstring(height);
+    if (!savedFile.empty())
+        commandLine += L" " + QuotedArgument(WidePath(savedFile));
     PROCESS_INFORMATION started{};
     // No console, so closing the program's console window or Ctrl-C there does
     // not end it; out of the program's job where the job allows it, so that
@@ -182,7 +205,8 @@ bool WatchdogProcess::Launch(const std::string& program, int width, int height)
         return false;
     }
     CloseHandle(started.hThread);
-    launched_ = {AsInt(server), AsInt(started.hProcess), static_cast<int>(started.dwProcessId), program, width, height};
+    launched_ = {AsInt(server), AsInt(started.hProcess), static_cast<int>(started.dwProcessId), program, width, height,
+                 savedFile};
     return true;
 }
 
@@ -209,6 +233,7 @@ bool WatchdogProcess::AwaitReady()
     program_ = std::move(launched.program);
     width_ = launched.width;
     height_ = launched.height;
+    savedFile_ = std::move(launched.savedFile);
     if (listener_)
         listener_(process_);
     return true;
@@ -235,7 +260,7 @@ bool WatchdogProcess::Replace()
         return false;
     if (connection_ != -1)
         CloseConnection(); // gone already, or about to be
-    return Start(program_, width_, height_);
+    return Start(program_, width_, height_, savedFile_);
 }
 
 void WatchdogProcess::CloseConnection()

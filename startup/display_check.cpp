@@ -13,10 +13,11 @@
 //        release  tells the watchdog that the display is back without
 //                 restoring it, and ends: the display must stay switched;
 //      at the end of the input it ends as the game does when its window is
-//      closed some other way: the mode measured at start is put back.
+//      closed some other way: the mode measured at start is put back and
+//      fenbianlv.txt, if it still holds what was written, removed.
 //
-// Killed while it waits (kill -9, TerminateProcess), it leaves the restore to
-// the watchdog. Output lines:
+// Killed while it waits (kill -9, TerminateProcess), it leaves the restore,
+// and the removal of the file, to the watchdog. Output lines:
 //   measured WxH / record written|kept|not-written WxH / watchdog PID|none /
 //   switched WxH accepted|refused|no / ready /
 //   exit saved|measured|nothing deleted|kept / released
@@ -25,6 +26,7 @@
 #include "exit_procedure.h"
 #include "launch_choice.h"
 #include "restore_guard.h"
+#include "saved_mode_file.h"
 #include "start_record.h"
 
 #include <cstdio>
@@ -97,6 +99,8 @@ int main(int argc, char** argv)
     const LaunchChoice choice = ChooseLaunch(ScreenWidthText, ScreenHeightText, record.FileIsOurs());
 
     RestoreGuard guard(display, record.mode.width, record.mode.height);
+    if (record.FileIsOurs())
+        guard.ClaimSavedFile(kSavedModeFileName, record.content);
     std::string switched = "switched no";
     if (choice.switchDisplay) {
         Say(guard.StartWatchdog(watchdogProgram) ? "watchdog " + std::to_string(guard.Watchdog().Pid())

@@ -68,6 +68,8 @@ std::optional<int> Launcher::FormLoad()
     choice_ = ChooseLaunch(screenWidthText, screenHeightText, record_.FileIsOurs());
 
     guard_ = std::make_unique<RestoreGuard>(*display_, record_.mode.width, record_.mode.height);
+    if (record_.FileIsOurs())
+        guard_->ClaimSavedFile(setup_.savedFilePath, record_.content);
     if (choice_.switchDisplay) {
         const bool launched = !setup_.watchdogProgram.empty() && guard_->LaunchWatchdog(setup_.watchdogProgram);
         // The welcome screen is built for the layout's mode while the watchdog's process starts.

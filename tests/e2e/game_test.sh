@@ -11,16 +11,21 @@
 #   saved-file WHAT    Exit after the saved file was spoiled (garbage, missing)
 #                      or edited by hand (edited)
 #   signal SIG         SIGTERM or SIGHUP to the game: the display comes back
+#                      and fenbianlv.txt goes with the restore
+#   signal-then-hand-mode
+#                      SIGTERM, then the desktop set to 1024x768 by hand: the
+#                      next run records 1024x768 and its Exit leaves 1024x768
 #   signal-at-start    SIGTERM at moments of the start-up: the game ends and
 #                      the display comes back
-#   kill9              kill -9: the watchdog brings the display back
+#   kill9              kill -9: the watchdog brings the display back and
+#                      removes fenbianlv.txt
 #   watchdog-term      SIGTERM to the watchdog does not end it; the game
 #                      killed next still gets the display back
 #   watchdog-kill9     the watchdog killed: the game starts another at once,
 #                      which brings the display back after the game is killed
-#   double-kill9       game and watchdog killed together leave the game's mode;
-#                      the next run keeps the earlier record and its Exit
-#                      brings the desktop's mode back
+#   double-kill9       game and watchdog killed together leave the game's mode
+#                      and fenbianlv.txt; the next run keeps that record and
+#                      its Exit brings the desktop's mode back
 #   read-only-folder   a read-only working folder with an older run's file:
 #                      no switch, one line naming the folder, and Exit leaves
 #                      display and file alone
@@ -94,6 +99,13 @@ expect_clean_exit() {  # expect_clean_exit MODE: the display back in MODE, nothi
   ok "after Exit: screen $1, fenbianlv.txt gone"
 }
 
+# After an ending that put the mode back, the record of it is gone too: a
+# file left behind could later switch a desktop that was set by hand.
+expect_saved_file_gone() {  # expect_saved_file_gone WHAT
+  wait_for 5 eval '[ ! -e fenbianlv.txt ] && [ ! -L fenbianlv.txt ]' ||
+    fail "fenbianlv.txt stayed after $1: $(od -An -c fenbianlv.txt | tr -s ' ')"
+}
+
 case "$case_name" in
   exit)
     [ "$game_mode" = "$arg" ] || fail "a $start_mode screen should give $game_mode, the test expects $arg"
@@ -150,9 +162,27 @@ case "$case_name" in
     kill "-$arg" "$game_pid"
     expect_game_ends 5 "$code"
     wait_for 5 screen_is "$start_mode" || fail "after SIG$arg the screen is $(current)"
-    expect_saved_file "$start_size\r\n\r\n"   # only Exit deletes it
+    expect_saved_file_gone "SIG$arg"
     expect_watchdog_gone 5
-    ok "after SIG$arg: screen $start_mode, fenbianlv.txt kept"
+    ok "after SIG$arg: screen $start_mode, fenbianlv.txt removed"
+    ;;
+
+  signal-then-hand-mode)
+    start_and_check
+    kill -TERM "$game_pid"
+    expect_game_ends 5 143
+    wait_for 5 screen_is "$start_mode" || fail "after SIGTERM the screen is $(current)"
+    expect_saved_file_gone SIGTERM
+    expect_watchdog_gone 5
+    ok "after SIGTERM: screen $start_mode, fenbianlv.txt removed"
+    # The teacher sets the desktop to 1024x768 for a projector.
+    xrandr -s 1024x768
+    wait_for 5 screen_is 1024x768 || fail "xrandr could not set 1024x768"
+    start_mode=1024x768 start_size=1024,768 game_mode=1024x768
+    start_and_check
+    [ -z "$(game_said 'keeping')" ] || { show_game_output; fail "the game kept an earlier record"; }
+    exit_through_keyboard
+    expect_clean_exit 1024x768
     ;;
 
   signal-at-start)
@@ -175,9 +205,9 @@ case "$case_name" in
     kill -KILL "$game_pid"
     expect_game_ends 5 137
     wait_for 5 screen_is "$start_mode" || fail "after kill -9 the screen is $(current)"
-    expect_saved_file "$start_size\r\n\r\n"
+    expect_saved_file_gone "the watchdog's restore"
     expect_watchdog_gone 5
-    ok "after kill -9 the watchdog put $start_mode back"
+    ok "after kill -9 the watchdog put $start_mode back and removed fenbianlv.txt"
     ;;
 
   watchdog-term)
@@ -192,6 +222,7 @@ case "$case_name" in
     kill -KILL "$game_pid"
     expect_game_ends 5 137
     wait_for 5 screen_is "$start_mode" || fail "after SIGTERM to the watchdog and kill -9 to the game: $(current)"
+    expect_saved_file_gone "the watchdog's restore"
     expect_watchdog_gone 5
     ok "the watchdog put $start_mode back"
     ;;
@@ -208,8 +239,9 @@ case "$case_name" in
     kill -KILL "$game_pid"
     expect_game_ends 5 137
     wait_for 5 screen_is "$start_mode" || fail "after kill -9 the screen is $(current)"
+    expect_saved_file_gone "the new watchdog's restore"
     expect_watchdog_gone 5
-    ok "the new watchdog put $start_mode back"
+    ok "the new watchdog put $start_mode back and removed fenbianlv.txt"
     ;;
 
   double-kill9)

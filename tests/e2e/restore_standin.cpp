@@ -43,6 +43,7 @@ int main(int argc, char** argv)
 
     zorvick::RestoreGuard guard(switcher, static_cast<int>(zorvick::NumericValueOfText(widthText)),
                                 static_cast<int>(zorvick::NumericValueOfText(heightText)));
+    guard.ClaimSavedFile(zorvick::kSavedModeFileName, zorvick::SavedModeFileContent(widthText, heightText));
     zorvick::TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &zorvick::TerminationSignals::Received, [&guard](int signo) {
         guard.RestoreNow();

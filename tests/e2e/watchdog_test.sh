@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
 # The restore guarantee on a real X server, checked with xrandr: a stand-in for
 # the game switches from 1920x1080 to 1366x768 and ends in one way or another;
-# the screen must be back at 1920x1080 within a few seconds and the watchdog
-# gone.
+# the screen must be back at 1920x1080 within a few seconds, fenbianlv.txt
+# removed by whoever put the mode back, and the watchdog gone.
 #   watchdog_test.sh STANDIN WATCHDOG WAY        (run under scripts/with-xorg.sh)
 # WAY: kill9, group-kill9, crash, sigterm, sigint, exit
 set -euo pipefail
@@ -85,9 +85,13 @@ case "$way" in
     # The stand-in waited for its watchdog: nothing is left the moment it ends.
     gone "$watchdog_pid" || fail "the watchdog outlived a clean exit"
     ;;
-  kill9|group-kill9|crash)
-    saved_file_ok || fail "fenbianlv.txt should stay as written after $way"
+  *)
+    # The stand-in's own restore (a signal) or the watchdog's (kill -9, a
+    # crash) takes the record with it.
+    wait_for 5 eval '[ ! -e fenbianlv.txt ]' ||
+      fail "fenbianlv.txt stayed after $way and the restore: $(od -An -c fenbianlv.txt)"
     ;;
 esac
+echo "ok: fenbianlv.txt gone after $way"
 wait_for 5 gone "$watchdog_pid" || fail "the watchdog is still running after $way"
 echo "ok: the watchdog is gone"

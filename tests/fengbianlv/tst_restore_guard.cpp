@@ -4,6 +4,8 @@
 #include "display_watchdog.h"
 #include "memory_display.h"
 #include "restore_guard.h"
+#include "saved_mode_file.h"
+#include "stderr_capture.h"
 #include "watchdog_process.h"
 #include "watchdog_protocol.h"
 
@@ -85,6 +87,26 @@ QList<pid_t> Children()
     return children;
 }
 
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// What this run writes for a 1920 x 1080 desktop, and what someone else
+// (a person, another run) may have put there since.
+const QByteArray kOurs = "1920,1080\r\n\r\n";
+const QByteArray kSomeoneElses = "1280,1024\r\n\r\n";
+
 } // namespace
 
 class RestoreGuardTest : public QObject {
@@ -103,6 +125,12 @@ private slots:
     void killedWatchdogIsReplacedWithTheSameMode();
     void watchdogStartsInTwoHalves();
     void launchedWatchdogThatNeverGetsReadyIsEnded();
+    void programsRestoreRemovesOnlyTheFileItWrote_data();
+    void programsRestoreRemovesOnlyTheFileItWrote();
+    void watchdogRemovesTheFileOnlyAfterItsRestore_data();
+    void watchdogRemovesTheFileOnlyAfterItsRestore();
+    void watchdogIsToldTheClaimedFile_data();
+    void watchdogIsToldTheClaimedFile();
 };
 
 void RestoreGuardTest::guardPaysWhatIsOwedWhenItGoes_data()
@@ -350,6 +378,148 @@ void RestoreGuardTest::launchedWatchdogThatNeverGetsReadyIsEnded()
     QVERIFY(!guard.AwaitWatchdog());
     QVERIFY(!guard.Watchdog().Running());
     QCOMPARE(Children(), before); // reaped
+}
+
+void RestoreGuardTest::programsRestoreRemovesOnlyTheFileItWrote_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("changedSince");
+    QTest::addColumn<bool>("fileStays");
+    QTest::newRow("RestoreNow (a signal)") << "restore" << false << false;
+    QTest::newRow("the guard pays as it goes") << "destroy" << false << false;
+    QTest::newRow("RestoreNow, file rewritten by someone else") << "restore" << true << true;
+    QTest::newRow("the guard goes, file rewritten by someone else") << "destroy" << true << true;
+    QTest::newRow("restore refused: the mode is lost, its record stays") << "refused" << false << true;
+    QTest::newRow("Exit's own restore: the file is Exit's") << "mark" << false << true;
+    QTest::newRow("Exit took the file over, then fell back") << "exit-fallback" << false << true;
+}
+
+void RestoreGuardTest::programsRestoreRemovesOnlyTheFileItWrote()
+{
+    QFETCH(QString, ending);
+    QFETCH(bool, changedSince);
+    QFETCH(bool, fileStays);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("fenbianlv.txt");
+    WriteAll(path, kOurs);
+    MemoryDisplay display(DesktopModes(), {1366, 768});
+    DisplayModeSwitcher switcher(display);
+    StderrCapture stderrText;
+    {
+        RestoreGuard guard(switcher, 1920, 1080);
+        guard.ClaimSavedFile(path.toStdString(), kOurs.toStdString());
+        if (changedSince)
+            WriteAll(path, kSomeoneElses);
+        if (ending == "restore")
+            QVERIFY(guard.RestoreNow());
+        if (ending == "refused") {
+            display.RefuseEveryChange(true); // to the end, the guard's own last try included
+            QVERIFY(!guard.RestoreNow());
+        }
+        if (ending == "mark")
+            guard.MarkRestored();
+        if (ending == "exit-fallback") {
+            guard.LeaveSavedFileToExit();
+            QVERIFY(guard.RestoreNow());
+        }
+        QCOMPARE(QFileInfo::exists(path), fileStays || ending == "destroy");
+    }
+    QCOMPARE(QFileInfo::exists(path), fileStays);
+    if (fileStays)
+        QCOMPARE(ReadAll(path), changedSince ? kSomeoneElses : kOurs);
+    const QString said = stderrText.Text();
+    if (changedSince) {
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(said.startsWith("zorvick: ") && said.contains("left in place"), qPrintable(said));
+    } else {
+        QCOMPARE(said, QString());
+    }
+}
+
+void RestoreGuardTest::watchdogRemovesTheFileOnlyAfterItsRestore_data()
+{
+    QTest::addColumn<bool>("sayRestored");
+    QTest::addColumn<bool>("displayRefuses");
+    QTest::addColumn<bool>("changedSince");
+    QTest::addColumn<bool>("fileStays");
+    QTest::newRow("program vanishes: restored, file removed") << false << false << false << false;
+    QTest::newRow("program vanishes, file rewritten by someone else") << false << false << true << true;
+    QTest::newRow("program vanishes, display refuses: the record stays") << false << true << false << true;
+    QTest::newRow("program restored itself: the file is not the watchdog's") << true << false << false << true;
+}
+
+void RestoreGuardTest::watchdogRemovesTheFileOnlyAfterItsRestore()
+{
+    QFETCH(bool, sayRestored);
+    QFETCH(bool, displayRefuses);
+    QFETCH(bool, changedSince);
+    QFETCH(bool, fileStays);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("fenbianlv.txt");
+    WriteAll(path, changedSince ? kSomeoneElses : kOurs);
+    std::array ends = {-1, -1};
+    QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
+    MemoryDisplay display(DesktopModes(), {1366, 768});
+    display.RefuseEveryChange(displayRefuses);
+    DisplayWatchdog watchdog(
+        ends[1], 1920, 1080, [&] { return std::make_unique<BorrowedDisplay>(display); }, path.toStdString());
+    StderrCapture stderrText;
+    auto running = std::async(std::launch::async, [&] { return watchdog.Run(); });
+
+    char ready = 0;
+    QCOMPARE(::read(ends[0], &ready, 1), ssize_t{1});
+    QVERIFY(QFileInfo::exists(path)); // nothing is removed while the program runs
+    if (sayRestored) {
+        const char restored = watchdog_protocol::kRestored;
+        QCOMPARE(::write(ends[0], &restored, 1), ssize_t{1});
+    }
+    ::close(ends[0]);
+    running.get();
+    ::close(ends[1]);
+
+    QCOMPARE(QFileInfo::exists(path), fileStays);
+    if (fileStays)
+        QCOMPARE(ReadAll(path), changedSince ? kSomeoneElses : kOurs);
+    QCOMPARE(stderrText.Text().count("left in place"), changedSince ? 1 : 0);
+}
+
+void RestoreGuardTest::watchdogIsToldTheClaimedFile_data()
+{
+    QTest::addColumn<QByteArray>("claimed"); // "<none>": no file claimed
+    QTest::addColumn<bool>("told");
+    QTest::newRow("the file as written") << kOurs << true;
+    QTest::newRow("no file of this run's") << QByteArray("<none>") << false;
+    QTest::newRow("bytes that are not the mode's") << QByteArray("01920,1080\r\n\r\n") << false;
+}
+
+void RestoreGuardTest::watchdogIsToldTheClaimedFile()
+{
+    QFETCH(QByteArray, claimed);
+    QFETCH(bool, told);
+    MemoryDisplay display(DesktopModes(), {1366, 768});
+    DisplayModeSwitcher switcher(display);
+    RestoreGuard guard(switcher, 1920, 1080);
+    const QString path = QDir::temp().filePath("zorvick test/fenbianlv.txt"); // a space in it
+    if (claimed != "<none>")
+        guard.ClaimSavedFile(path.toStdString(), claimed.toStdString());
+    StderrCapture stderrText;
+    QVERIFY(guard.StartWatchdog(ZORVICK_WATCHDOG));
+    const QString said = stderrText.Text();
+    const QStringList expected = told ? QStringList{"1920", "1080", path} : QStringList{"1920", "1080"};
+    QCOMPARE(CommandLine(guard.Watchdog().Pid()).mid(1), expected);
+    // A file the watchdog cannot recognise is said once; none claimed is no news.
+    QCOMPARE(said.count('\n'), claimed == "<none>" || told ? 0 : 1);
+
+    // A watchdog that takes a killed one's place is told the same.
+    const pid_t first = guard.Watchdog().Pid();
+    QCOMPARE(::kill(first, SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(guard.Watchdog().Lost(), 5000);
+    QVERIFY(guard.ReplaceLostWatchdog());
+    QCOMPARE(CommandLine(guard.Watchdog().Pid()).mid(1), expected);
+    guard.MarkRestored();
+    QVERIFY(display.ChangeCalls().empty());
 }
 
 QTEST_GUILESS_MAIN(RestoreGuardTest)

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 using namespace zorvick;
@@ -47,6 +48,8 @@ private slots:
     void reportsFailureWhenItCannotWrite_data();
     void reportsFailureWhenItCannotWrite();
     void deleteRemovesTheNameOnly();
+    void removalTakesOnlyTheBytesThisRunWrote_data();
+    void removalTakesOnlyTheBytesThisRunWrote();
 
 private:
     QTemporaryDir dir_;
@@ -196,6 +199,61 @@ void SavedModeFileTest::deleteRemovesTheNameOnly()
     QVERIFY(QDir().mkpath(path));
     QVERIFY(!DeleteSavedModeFile(path.toStdString()));
     QVERIFY(QFileInfo(path).isDir());
+}
+
+Q_DECLARE_METATYPE(SavedFileRemoval)
+
+void SavedModeFileTest::removalTakesOnlyTheBytesThisRunWrote_data()
+{
+    // What is at the name when the run that wrote "1920,1080\r\n\r\n" removes it.
+    QTest::addColumn<QString>("atName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<SavedFileRemoval>("removal");
+    const QByteArray ours = "1920,1080\r\n\r\n";
+    QTest::newRow("the file as written") << "file" << ours << SavedFileRemoval::Removed;
+    QTest::newRow("nothing") << "none" << QByteArray() << SavedFileRemoval::Missing;
+    QTest::newRow("another run's mode") << "file" << QByteArray("1024,768\r\n\r\n") << SavedFileRemoval::Different;
+    QTest::newRow("the same mode edited by hand")
+        << "file" << QByteArray("1920, 1080\r\n\r\n") << SavedFileRemoval::Different;
+    QTest::newRow("ours with more after it") << "file" << ours + "1366,768\r\n" << SavedFileRemoval::Different;
+    QTest::newRow("ours cut short") << "file" << ours.left(11) << SavedFileRemoval::Different;
+    QTest::newRow("empty") << "file" << QByteArray() << SavedFileRemoval::Different;
+    QTest::newRow("a link to a file with our bytes") << "link" << ours << SavedFileRemoval::Different;
+    QTest::newRow("a directory") << "directory" << QByteArray() << SavedFileRemoval::Different;
+    QTest::newRow("a FIFO, which must not hold the removal up")
+        << "fifo" << QByteArray() << SavedFileRemoval::Different;
+}
+
+void SavedModeFileTest::removalTakesOnlyTheBytesThisRunWrote()
+{
+    QFETCH(QString, atName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(SavedFileRemoval, removal);
+    const QString path = Path("fenbianlv.txt");
+    const QString target = Path("elsewhere.txt");
+    if (atName == "file") {
+        WriteAll(path, bytes);
+    } else if (atName == "link") {
+        WriteAll(target, bytes);
+        QVERIFY(QFile::link(target, path));
+    } else if (atName == "directory") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (atName == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    }
+    const std::string content = SavedModeFileContent("1920", "1080");
+
+    QCOMPARE(RemoveSavedModeFileIfUnchanged(path.toStdString(), content), removal);
+
+    struct stat info {};
+    const bool somethingAtName = ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+    QCOMPARE(somethingAtName, removal == SavedFileRemoval::Different);
+    if (atName == "file" && removal == SavedFileRemoval::Different)
+        QCOMPARE(ReadAll(path), bytes);
+    if (atName == "link") {
+        QVERIFY(IsSymbolicLink(path));
+        QCOMPARE(ReadAll(target), bytes);
+    }
 }
 
 QTEST_GUILESS_MAIN(SavedModeFileTest)

@@ -111,6 +111,8 @@ void StartRecordTest::recordsTheModeToPutBack()
     QCOMPARE(QSize(record.mode.width, record.mode.height), mode);
     QVERIFY(record.FileIsOurs());
     QCOMPARE(ReadAll(path), after);
+    // What a restore compares the file with before it removes it.
+    QCOMPARE(QByteArray::fromStdString(record.content), after);
     QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
     // Recording changes no mode and leaves the record SetDisplayMode keeps alone.
     QVERIFY(display.ChangeCalls().empty());

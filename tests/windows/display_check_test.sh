@@ -116,7 +116,7 @@ set_screen 1920x1080
 case_done
 
 # Ended from outside while switched: TerminateProcess (Windows) or SIGKILL; the
-# watchdog puts the mode back, the file stays for the next start.
+# watchdog puts the mode back and removes the file, which holds what was written.
 case=killed
 start_check "$case"
 wait_for 5 screen_is 1366x768 || fail "$case: the screen is $(current) after the switch"
@@ -127,7 +127,7 @@ else
 fi
 end_check
 wait_for 10 screen_is 1920x1080 || fail "$case: the screen is still $(current) after the kill"
-file_holds '1920,1080\r\n\r\n' || fail "$case: fenbianlv.txt did not stay as written"
+wait_for 5 eval '[ ! -e fenbianlv.txt ]' || fail "$case: the watchdog's restore left fenbianlv.txt"
 case_done
 
 # Told that the display is back, the watchdog leaves it alone: the screen
