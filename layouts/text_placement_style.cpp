@@ -33,6 +33,22 @@ bool NumberText(const QString& text)
            && std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; });
 }
 
+// Where a line of `size` starts in `rect` under the alignment in `flags`.
+QPointF AlignedTopLeft(const QRect& rect, int flags, const QSizeF& size)
+{
+    double x = rect.x();
+    if ((flags & Qt::AlignRight) != 0)
+        x += rect.width() - size.width();
+    else if ((flags & Qt::AlignHCenter) != 0)
+        x += (rect.width() - size.width()) / 2;
+    double y = rect.y();
+    if ((flags & Qt::AlignBottom) != 0)
+        y += rect.height() - size.height();
+    else if ((flags & Qt::AlignVCenter) != 0)
+        y += (rect.height() - size.height()) / 2;
+    return {x, y};
+}
+
 } // namespace
 
 TextPlacementStyle::TextPlacementStyle(double scale, double right, double down)
@@ -66,6 +82,13 @@ bool TextPlacementStyle::DrawKeptLayout(QPainter* painter, const QRect& rect, in
     if (!enabled || (flags & ~kKeptFlags) != 0 || !NumberText(text) || font.underline() || font.strikeOut()
         || font.overline())
         return false;
+    if (DrawnFromNumberGlyphs(text, font)) {
+        if (textRole != QPalette::NoRole)
+            painter->setPen(QPen(palette.brush(textRole), painter->pen().widthF()));
+        numberGlyphs_.Draw(painter, AlignedTopLeft(rect, flags, numberGlyphs_.Size(text, font)), text, font,
+                           painter->pen().color());
+        return true;
+    }
     if (font != keptFont_ || kept_.size() >= kMostKeptTexts) {
         kept_.clear();
         keptFont_ = font;
@@ -78,20 +101,9 @@ bool TextPlacementStyle::DrawKeptLayout(QPainter* painter, const QRect& rect, in
         laidOut.prepare(painter->transform(), font);
         found = kept_.insert(text, laidOut);
     }
-    const QSizeF size = found->size();
-    double x = rect.x();
-    if ((flags & Qt::AlignRight) != 0)
-        x += rect.width() - size.width();
-    else if ((flags & Qt::AlignHCenter) != 0)
-        x += (rect.width() - size.width()) / 2;
-    double y = rect.y();
-    if ((flags & Qt::AlignBottom) != 0)
-        y += rect.height() - size.height();
-    else if ((flags & Qt::AlignVCenter) != 0)
-        y += (rect.height() - size.height()) / 2;
     if (textRole != QPalette::NoRole)
         painter->setPen(QPen(palette.brush(textRole), painter->pen().widthF()));
-    painter->drawStaticText(QPointF(x, y), *found);
+    painter->drawStaticText(AlignedTopLeft(rect, flags, found->size()), *found);
     return true;
 }
 

@@ -3,6 +3,8 @@
 // Where a label draws its text when its design face is replaced by another one.
 #pragma once
 
+#include "number_glyphs.h"
+
 #include <QFont>
 #include <QHash>
 #include <QProxyStyle>
@@ -19,7 +21,9 @@ namespace zorvick {
 // label's own font, alignment and rectangle stay as designed.
 //
 // A number text is laid out once and kept: the clocks repaint their few texts many times a
-// second, and drawing a kept layout gives the same pixels as laying it out again.
+// second, and drawing a kept layout gives the same pixels as laying it out again. In fonts
+// too large for the toolkit's glyph cache, number texts are drawn from pictures of their
+// characters (NumberGlyphs) instead of their outlines.
 class TextPlacementStyle : public QProxyStyle {
 public:
     TextPlacementStyle(double scale, double right, double down);
@@ -41,6 +45,7 @@ private:
     // The laid-out texts, all in `keptFont_`.
     mutable QHash<QString, QStaticText> kept_;
     mutable QFont keptFont_;
+    mutable NumberGlyphs numberGlyphs_;
 };
 
 } // namespace zorvick

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-// Labels draw a one-line text from a layout kept between paints; what the pupil sees must be
-// the toolkit's own drawing of that text, pixel for pixel, for every text a label shows.
+// Labels draw a one-line text from a layout kept between paints, and large number texts from
+// pictures of their glyphs; what the pupil sees must be the toolkit's own drawing of that
+// text, pixel for pixel, for every text a label shows (the pictures to within the rounding of
+// their blending).
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include "application_style_copy.h"
 #include "design_fonts.h"
 #include "design_fit.h"
+#include "number_glyphs.h"
 #include "text_placement_style.h"
 #include "ui_challenge.h"
 #include "ui_welcome.h"
@@ -79,14 +82,26 @@ QImage Drawn(QLabel* label)
     return label->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The first pixel where the two pictures differ, or an empty text.
-QString FirstDifference(const QImage& kept, const QImage& toolkit)
+// A glyph drawn from its picture is blended twice (into the picture, then onto the label)
+// where the toolkit fills its outline once: edge pixels may differ by a few levels, at most
+// 19 of 255 in every text of both designs.
+constexpr int kPictureRounding = 24;
+
+bool Near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+           && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The first pixel where the two pictures differ by more than `tolerance` in a channel, or an
+// empty text.
+QString FirstDifference(const QImage& kept, const QImage& toolkit, int tolerance)
 {
     if (kept.size() != toolkit.size())
         return QStringLiteral("sizes differ");
     for (int y = 0; y < kept.height(); ++y) {
         for (int x = 0; x < kept.width(); ++x) {
-            if (kept.pixel(x, y) != toolkit.pixel(x, y))
+            if (!Near(kept.pixel(x, y), toolkit.pixel(x, y), tolerance))
                 return QStringLiteral("pixel %1,%2: %3 instead of %4")
                     .arg(x)
                     .arg(y)
@@ -144,7 +159,8 @@ private slots:
                 label->setStyle(&toolkit);
                 const QImage fromToolkit = Drawn(label);
                 label->setStyle(kept);
-                const QString difference = FirstDifference(fromKept, fromToolkit);
+                const int tolerance = DrawnFromNumberGlyphs(text, label->font()) ? kPictureRounding : 0;
+                const QString difference = FirstDifference(fromKept, fromToolkit, tolerance);
                 QVERIFY2(difference.isEmpty(),
                          qPrintable(QStringLiteral("%1 \"%2\": %3").arg(label->objectName(), text, difference)));
                 ++compared;

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Zorvick authors
+// Number texts in large fonts, drawn from pictures of their glyphs.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPointF>
+#include <QRawFont>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+
+namespace zorvick {
+
+// The toolkit keeps rendered glyphs only up to this pixel size; larger text is filled from
+// the glyphs' outlines at every paint.
+inline constexpr int kToolkitCachedGlyphPixels = 64;
+
+// Draws number texts (digits and '-') of one font and colour from pictures of their glyphs,
+// each made once for the fraction of a pixel where the text's layout puts it. The clocks
+// repaint their large digits many times a second; a picture is copied far faster than an
+// outline is filled, and the pixels are the toolkit's own to within the rounding of one
+// more blending step.
+class NumberGlyphs {
+public:
+    // The size of `text`'s line in `font`, as the toolkit lays it out.
+    QSizeF Size(const QString& text, const QFont& font);
+
+    // Draws `text` with its line's top-left corner at `topLeft`.
+    void Draw(QPainter* painter, const QPointF& topLeft, const QString& text, const QFont& font, const QColor& colour);
+
+private:
+    struct Glyph {
+        quint32 index = 0;
+        QPointF baseline; // where the layout puts the glyph, from the line's top-left corner
+    };
+    struct Layout {
+        QVector<Glyph> glyphs;
+        QSizeF size;
+    };
+    struct Picture {
+        QImage image;
+        QPoint origin; // where in the picture the glyph's whole-pixel baseline point lies
+    };
+
+    void Reset(const QFont& font, const QColor& colour);
+    const Layout& LayoutOf(const QString& text);
+    const Picture& PictureOf(quint32 glyph, int fractionX, int fractionY);
+
+    QFont font_;
+    QColor colour_;
+    QRawFont rawFont_;
+    QHash<QString, Layout> layouts_;
+    QHash<quint64, Picture> pictures_; // by glyph and fractions of a pixel
+};
+
+// Whether NumberGlyphs draws `text` in `font`: a number text in a font larger than the
+// toolkit's glyph cache.
+bool DrawnFromNumberGlyphs(const QString& text, const QFont& font);
+
+} // namespace zorvick
