@@ -11,8 +11,13 @@
 # Zorvick / Tux Typing:
 #   - time from exec to the first mapped window (an X event, bench/first_window)
 #   - resident memory 3 s after start, and after a played game
+#   - proportional (PSS) and private memory 3 s after start (/proc/PID/smaps_rollup):
+#     resident memory also counts the pages of shared libraries and font files
+#     that other programs map too
 #   - CPU share of one core while idle on the first and the second screen, and
-#     during an attempt of 20 s with a key every 300 ms
+#     during an attempt of 20 s with a key every 300 ms; Zorvick's attempt counts
+#     only when a screenshot taken 10 s into it shows both clocks drawn, read by
+#     tests/e2e/challenge_pixels (else the figure is UNDRAWN)
 #   - Zorvick only: the time to type 1..2000 at full speed with xdotool, every
 #     number judged right (score 2000, grade 10, read through the accessibility
 #     tree), and the growth of resident memory over --games played games.
@@ -42,14 +47,15 @@ while [ $# -gt 0 ]; do
 done
 zorvick=${zorvick:-$build/startup/zorvick}
 first_window=$build/bench/first_window
+pixels=$build/tests/e2e/challenge_pixels
 tuxtype=/usr/games/tuxtype
 
 if [ -z "${ZORVICK_BENCH_INNER:-}" ]; then
-  if [ ! -x "$first_window" ] || [ ! -x "$zorvick" ]; then
+  if [ ! -x "$first_window" ] || [ ! -x "$zorvick" ] || [ ! -x "$pixels" ]; then
     # The benchmarks are built with the tests (scripts/test.sh); build just what is needed.
     "$root/scripts/install-deps.sh" test || exit 1
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null &&
-      cmake --build "$build" --target zorvick first_window || exit 1
+      cmake --build "$build" --target zorvick first_window challenge_pixels || exit 1
   fi
   [ -x "$zorvick" ] || { echo "side_by_side: no program at $zorvick" >&2; exit 1; }
   if [ ! -x "$tuxtype" ]; then
@@ -57,7 +63,7 @@ if [ -z "${ZORVICK_BENCH_INNER:-}" ]; then
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq tuxtype || exit 1
   fi
-  for tool in xdotool xrandr dbus-run-session python3; do
+  for tool in xdotool xrandr xwininfo import dbus-run-session python3; do
     command -v "$tool" >/dev/null || { echo "side_by_side: $tool is missing (scripts/install-deps.sh test)" >&2; exit 1; }
   done
   ZORVICK_BENCH_INNER=1 exec "$root/scripts/with-xorg.sh" --no-wm --size 1920x1080 -- \
@@ -89,6 +95,13 @@ alive() {
 }
 gone() { ! alive "$1"; }
 rss_mib() { awk '/^VmRSS:/ {printf "%.1f\n", $2 / 1024}' "/proc/$1/status"; }
+pss_mib() { awk '/^Pss:/ {printf "%.1f\n", $2 / 1024}' "/proc/$1/smaps_rollup"; }
+private_mib() { awk '/^Private_(Clean|Dirty):/ {s += $2} END {printf "%.1f\n", s / 1024}' "/proc/$1/smaps_rollup"; }
+record_memory() {  # record_memory PROGRAM PID
+  record "$1" rss_start "$(rss_mib "$2")"
+  record "$1" pss_start "$(pss_mib "$2")"
+  record "$1" private_start "$(private_mib "$2")"
+}
 # CPU time of every thread of the process, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d\n", s}'; }
 # Share of one core (%) that process $1 uses while command $2... runs.
@@ -112,6 +125,14 @@ for i in range(int(duration / interval)):
     subprocess.run(["xdotool", "key", keys[i % len(keys)]], check=False)
 time.sleep(max(0.0, start + duration - time.monotonic()))
 EOF
+}
+# The paced keys of a 20 s attempt, and a screenshot of the whole screen 10 s into it.
+attempt_with_screenshot() {
+  paced_keys "$work/number_keys" 0.3 20 &
+  local keys=$!
+  sleep 10
+  import -window root "$1"
+  wait "$keys"
 }
 visible_windows() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | wc -l; }
 microseconds() { echo "${EPOCHREALTIME/./}"; }
@@ -159,15 +180,26 @@ run_zorvick() {
   local zpid=$pid
   record zorvick first_window_ms "$first_ms"
   sleep_until_after_start 3
-  record zorvick rss_start "$(rss_mib "$zpid")"
+  record_memory zorvick "$zpid"
   record zorvick idle_first "$(cpu_share_while "$zpid" sleep 5)"
   xdotool key --delay 30 Tab Return # to Enter, then press it
   wait_until 10 windows_are "$zpid" '^Zorvick$' 2 || { say "no challenge screen"; end_program "$zpid"; return 1; }
   sleep 1
   record zorvick idle_second "$(cpu_share_while "$zpid" sleep 5)"
+  local challenge origin share
+  challenge=$(xdotool getwindowfocus)
+  origin=$(xwininfo -id "$challenge" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
   xdotool key space # Start
-  record zorvick attempt "$(cpu_share_while "$zpid" paced_keys "$work/number_keys" 0.3 20)"
+  share=$(cpu_share_while "$zpid" attempt_with_screenshot "$dir/attempt.png")
   xdotool key x # a non-digit ends the attempt
+  # The figure counts only when the screen showed the running clocks meanwhile.
+  if "$pixels" "$dir/attempt.png" "$origin" wide design \
+    Label14~seconds Label13~hundredths Label2~seconds Label11~hundredths Label16=. Label10=. >"$dir/read.txt"; then
+    record zorvick attempt "$share"
+  else
+    say "the clocks were not drawn during the attempt"
+    record zorvick attempt UNDRAWN
+  fi
   sleep 1
   record zorvick rss_game "$(rss_mib "$zpid")"
   end_program "$zpid"
@@ -184,7 +216,7 @@ run_tuxtype() {
   tpid=$pid
   record tuxtype first_window_ms "$first_ms"
   sleep_until_after_start 3
-  record tuxtype rss_start "$(rss_mib "$tpid")"
+  record_memory tuxtype "$tpid"
   record tuxtype idle_first "$(cpu_share_while "$tpid" sleep 5)"
   xdotool key Return # Fish Cascade: its level menu
   sleep 1
@@ -292,6 +324,8 @@ import statistics, sys
 rows = [
     ("first_window_ms", "first window after exec (ms)"),
     ("rss_start", "resident memory 3 s after start (MiB)"),
+    ("pss_start", "proportional memory (PSS) 3 s after start (MiB)"),
+    ("private_start", "private memory 3 s after start (MiB)"),
     ("rss_game", "resident memory after a played game (MiB)"),
     ("idle_first", "CPU idle, first screen (% of a core)"),
     ("idle_second", "CPU idle, second screen (% of a core)"),
@@ -308,8 +342,9 @@ def median(program, measure):
     found = values.get((program, measure))
     if not found:
         return None, "n/a"
-    if any(v == "MISJUDGED" for v in found):
-        return None, "MISJUDGED"
+    for fault in ("MISJUDGED", "UNDRAWN"):
+        if any(v == fault for v in found):
+            return None, fault
     m = statistics.median(float(v) for v in found)
     expected = 1 if measure == "rss_growth" else int(sys.argv[2])
     return m, f"{m:.2f}" + (f" ({len(found)} runs)" if len(found) != expected else "")

@@ -61,7 +61,7 @@ ok "the challenge window $window has its client area at $origin"
 
 # shot NAME SECONDS: a screenshot of the whole screen, SECONDS after the last key.
 shot() { sleep "$2"; import -window root "$1.png" || fail "no screenshot"; }
-# With ZORVICK_E2E_KEEP=DIR, a failing case leaves its screenshots and crops there.
+# With ZORVICK_E2E_KEEP=DIR, the case leaves its screenshots and crops there.
 keep_pictures() { [ -z "${ZORVICK_E2E_KEEP:-}" ] || { mkdir -p "$ZORVICK_E2E_KEEP" && cp -r ./*.png ./*-controls "$ZORVICK_E2E_KEEP"; }; }
 # see NAME CHECK...: the screenshot NAME shows what the checks say; the texts read
 # are kept in NAME.txt ("Label14=3").
@@ -123,6 +123,7 @@ shot backspace 0.5
 see backspace "${captions[@]}" --disabled Text1 Text1= Label4=' 1' Label9=× Label1='不能退格，挑战结束！' \
   Label6=101 Label3=1
 
+keep_pictures
 kill -TERM "$game_pid"
 expect_game_ends 5 143
 wait_for 5 screen_is "$start" || fail "after the game the screen is $(current), expected $start"
