@@ -48,6 +48,7 @@ private slots:
     void startArmsTheAttempt();
     void rightNumbers_data();
     void rightNumbers();
+    void lastNumberShownForEveryRightNumber_data();
     void lastNumberShownForEveryRightNumber();
     void digitClearsMarkAndEnterTwiceIsWrong();
     void enterJudgesTheTextTheBoxHolds();
@@ -177,18 +178,34 @@ void ChallengeRulesTest::rightNumbers()
     QVERIFY(s.Text(Label::Label1).empty());
 }
 
+void ChallengeRulesTest::lastNumberShownForEveryRightNumber_data()
+{
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("1") << 1 << " 1";
+    QTest::newRow("9") << 9 << " 9";
+    QTest::newRow("10") << 10 << " 10";
+    QTest::newRow("99") << 99 << " 99";
+    QTest::newRow("100") << 100 << " 100";
+    QTest::newRow("999") << 999 << " 999";
+    QTest::newRow("1000") << 1000 << "1000";
+    QTest::newRow("9999") << 9999 << "9999";
+    QTest::newRow("10000") << 10000 << "0000";
+    QTest::newRow("10001") << 10001 << "0001";
+    QTest::newRow("12345") << 12345 << "2345";
+}
+
 void ChallengeRulesTest::lastNumberShownForEveryRightNumber()
 {
+    QFETCH(int, last);
+    QFETCH(QString, shown);
     TypingSession s;
     s.Load();
     s.Start();
-    for (long n = 1; n <= 10000; ++n) {
+    for (int n = 1; n <= last; ++n)
         s.Type(std::to_string(n) + "\r", 0);
-        const std::string spaced = " " + std::to_string(n);
-        QCOMPARE(s.Text(Label::Label4), spaced.substr(spaced.size() > 4 ? spaced.size() - 4 : 0));
-    }
-    QCOMPARE(Q(s.Text(Label::Label4)), QString("0000"));
-    QCOMPARE(s.Vars().ExpectedNumber, 10001);
+    QCOMPARE(Q(s.Text(Label::Label4)), shown);
+    QCOMPARE(s.Vars().ExpectedNumber, std::int64_t{last} + 1);
     QVERIFY(s.View().text1Enabled);
 }
 

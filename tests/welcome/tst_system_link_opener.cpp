@@ -3,6 +3,7 @@
 // The real link opener hands the exact address to the desktop's opener (here a handler
 // that stands in for it), and an address nothing can open is harmless.
 #include "maker_links.h"
+#include "stderr_capture.h"
 #include "system_link_opener.h"
 
 #include <QDesktopServices>
@@ -48,13 +49,23 @@ private slots:
         QCOMPARE(desktop.opened.front(), QUrl(address));
     }
 
-    // The offscreen platform has no opener: Open says so on stderr and returns at once.
-    void noOpenerIsHarmless()
+    // An address nothing can open (not an address at all, or one the offscreen platform
+    // has no opener for) is said in one line on stderr, and Open returns at once.
+    void unopenableAddressIsSaid_data()
     {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("not an address") << QStringLiteral("http://[broken");
+        QTest::newRow("no opener on this platform") << QStringLiteral("https://www.moe.gov.cn/");
+    }
+
+    void unopenableAddressIsSaid()
+    {
+        QFETCH(QString, address);
         QElapsedTimer clock;
         clock.start();
-        SystemLinkOpener().Open(QStringLiteral("https://www.moe.gov.cn/"));
-        SystemLinkOpener().Open(QStringLiteral("http://[broken"));
+        StderrCapture capture;
+        SystemLinkOpener().Open(address);
+        QCOMPARE(capture.Text(), QStringLiteral("zorvick: could not open %1\n").arg(address));
         QVERIFY(clock.elapsed() < 2000);
     }
 };
