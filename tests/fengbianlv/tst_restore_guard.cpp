@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
+#include "file_bytes.h"
 #include "display_mode_switcher.h"
 #include "display_watchdog.h"
 #include "memory_display.h"
@@ -85,21 +86,6 @@ QList<pid_t> Children()
             children << pid;
     }
     return children;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // What this run writes for a 1920 x 1080 desktop, and what someone else
