@@ -124,6 +124,9 @@ if [ -n "$window_manager" ]; then
 fi
 
 xrandr -s "$size" >/dev/null 2>&1 || fail "the server does not offer $size"
+# No key repeats: on a busy machine the test's key press and release may lie further
+# apart than the repeat delay, and a repeated Enter would press the next button too.
+xset r off 2>/dev/null || fail "cannot switch key repeat off (x11-xserver-utils)"
 xrandr --query | head -n1 | grep -q "current ${size/x/ x }," || fail "the screen did not become $size"
 
 "${orphan_guard[@]}" "$@" &

@@ -63,13 +63,23 @@ ok "the challenge window $window has its client area at $origin"
 shot() { sleep "$2"; import -window root "$1.png" || fail "no screenshot"; }
 # With ZORVICK_E2E_KEEP=DIR, the case leaves its screenshots and crops there.
 keep_pictures() { [ -z "${ZORVICK_E2E_KEEP:-}" ] || { mkdir -p "$ZORVICK_E2E_KEEP" && cp -r ./*.png ./*-controls "$ZORVICK_E2E_KEEP"; }; }
-# see NAME CHECK...: the screenshot NAME shows what the checks say; the texts read
-# are kept in NAME.txt ("Label14=3").
+# see NAME TRIES CHECK...: the screenshot NAME shows what the checks say; the texts
+# read are kept in NAME.txt ("Label14=3"). A screen that stays as it is (after an
+# ending) gets up to TRIES screenshots, half a second apart, to show it on a busy
+# machine; a running attempt gets one.
 see() {
-  local name=$1; shift
-  ZORVICK_PIXELS_SAVE=$PWD/$name-controls "$pixels" "$name.png" "$origin" "$pair" "$fit" "$@" >"$name.txt" ||
-    { cat "$name.txt"; keep_pictures; fail "the screen after '$name' does not show what it must"; }
-  ok "$name: $(sed 's/ (.*//' "$name.txt" | tr '\n' ' ')"
+  local name=$1 tries=$2 try
+  shift 2
+  for try in $(seq "$tries"); do
+    [ "$try" = 1 ] || { sleep 0.5; import -window root "$name.png" || fail "no screenshot"; }
+    if ZORVICK_PIXELS_SAVE=$PWD/$name-controls "$pixels" "$name.png" "$origin" "$pair" "$fit" "$@" >"$name.txt" 2>"$name.err"; then
+      ok "$name: $(sed 's/ (.*//' "$name.txt" | tr '\n' ' ')"
+      return 0
+    fi
+  done
+  cat "$name.txt" "$name.err"
+  keep_pictures
+  fail "the screen after '$name' does not show what it must"
 }
 read_of() { sed -n "s/^$2=\([0-9]*\) .*/\1/p" "$1.txt"; }  # read_of NAME LABEL
 # The best result's duration is the elapsed clock's reading at the ending that set it.
@@ -83,26 +93,28 @@ captions=(Label25='姓    名' Label5=最好成绩 Label20=持续时长 Label22=
 clocks=(Label14~seconds Label13~hundredths Label2~seconds Label11~hundredths)
 
 shot load 0
-see load "${captions[@]}" Text1= Label14=0999 Label13=00 Label2=0 Label11=00 \
+see load 6 "${captions[@]}" Text1= Label14=0999 Label13=00 Label2=0 Label11=00 \
   Label4= Label9= Label1= Label3= Label6= Label21= Label23=
 
 # 1. Two right numbers, "12" typed, then Enter: a wrong number.
 press space 1 Return 2 Return 1 2
 shot attempt 0.2
-see attempt "${captions[@]}" --caret Text1 Text1=12 Label4=' 2' Label9= Label1= Label3= Label6= "${clocks[@]}"
-[ "$(read_of attempt Label2)" = 0 ] || fail "the key-gap clock reads $(read_of attempt Label2) s during typing"
+# Enter before reading the screenshot: reading takes time, and the attempt would end
+# on the 2-second gap meanwhile.
 press Return
+see attempt 1 "${captions[@]}" --caret Text1 Text1=12 Label4=' 2' Label9= Label1= Label3= Label6= "${clocks[@]}"
+[ "$(read_of attempt Label2)" = 0 ] || fail "the key-gap clock reads $(read_of attempt Label2) s during typing"
 shot wrong 0.5
-see wrong "${captions[@]}" --disabled Text1 Text1=12 Label4=' 2' Label9=× Label1=数字输入错误，挑战结束！ \
+see wrong 6 "${captions[@]}" --disabled Text1 Text1=12 Label4=' 2' Label9=× Label1=数字输入错误，挑战结束！ \
   Label6=2 Label3=0 Label21~seconds Label23~hundredths "${clocks[@]}"
 expect_duration_from_clock wrong
 
 # 2. Play again, Start, one right number, then a pause of 2 seconds.
 press Return space 1 Return
 shot right 0.2
-see right "${captions[@]}" --caret Text1 Text1= Label4=' 1' Label9=√ Label1= Label6=2 Label3=0 "${clocks[@]}"
+see right 1 "${captions[@]}" --caret Text1 Text1= Label4=' 1' Label9=√ Label1= Label6=2 Label3=0 "${clocks[@]}"
 shot pause 2.5
-see pause "${captions[@]}" --disabled Text1 Text1= Label4=' 1' Label9= Label1='两次按键时间超过2秒,挑战结束!' \
+see pause 6 "${captions[@]}" --disabled Text1 Text1= Label4=' 1' Label9= Label1='两次按键时间超过2秒,挑战结束!' \
   Label6=2 Label3=0 Label2=2 Label11~hundredths Label14~seconds Label13~hundredths
 [ "$(read_of pause Label11)" -lt 20 ] || fail "the key gap ended at 2.$(read_of pause Label11) s"
 
@@ -113,14 +125,14 @@ press Return space
 xdotool key --delay 20 "${keys[@]}"
 press x
 shot letter 0.5
-see letter "${captions[@]}" --disabled Text1 Text1= Label4=' 101' Label9= Label1='按了非数字键,挑战结束!' \
+see letter 6 "${captions[@]}" --disabled Text1 Text1= Label4=' 101' Label9= Label1='按了非数字键,挑战结束!' \
   Label6=101 Label3=1 Label21~seconds Label23~hundredths "${clocks[@]}"
 expect_duration_from_clock letter
 
 # 4. Play again, Start, one right number, then Backspace.
 press Return space 1 Return BackSpace
 shot backspace 0.5
-see backspace "${captions[@]}" --disabled Text1 Text1= Label4=' 1' Label9=× Label1='不能退格，挑战结束！' \
+see backspace 6 "${captions[@]}" --disabled Text1 Text1= Label4=' 1' Label9=× Label1='不能退格，挑战结束！' \
   Label6=101 Label3=1
 
 keep_pictures
