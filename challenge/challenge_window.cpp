@@ -4,8 +4,8 @@
 
 #include "challenge_messages.h"
 
+#include "design_build.h"
 #include "design_accessibility.h"
-#include "design_fonts.h"
 #include "design_look.h"
 #include "design_shift.h"
 #include "enter_press.h"
@@ -51,9 +51,7 @@ ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampCl
 {
     ui_->setupUi(this);
     setObjectName(pair == LayoutPair::Wide ? QStringLiteral("A1") : QStringLiteral("B1"));
-    ShiftControlsLeft(this, ChallengeShift(pair));
-    ApplyDesignFonts(this);
-    ApplyDesignFit(this, fit);
+    ApplyDesign(this, ChallengeShift(pair), fit);
     ApplyDesignLook(this);
     ApplyDesignAccessibility(this);
     PressOnEnter(this);

@@ -3,9 +3,9 @@
 #include "welcome_screen.h"
 
 #include "challenge_screen.h"
+#include "design_build.h"
 #include "design_accessibility.h"
 #include "design_cursors.h"
-#include "design_fonts.h"
 #include "design_look.h"
 #include "design_shift.h"
 #include "enter_press.h"
@@ -60,9 +60,7 @@ WelcomeScreen::WelcomeScreen(LayoutPair pair, const DesignFit& fit, LinkOpener& 
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     ui_->setupUi(this);
-    ShiftControlsLeft(this, WelcomeShift(pair_));
-    ApplyDesignFonts(this);
-    ApplyDesignFit(this, fit_);
+    ApplyDesign(this, WelcomeShift(pair_), fit_);
     ApplyDesignLook(this);
     ApplyDesignAccessibility(this);
     ApplyDesignCursors(this);

@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 
+#include "design_build.h"
 #include "design_fonts.h"
 #include "design_shift.h"
 #include "challenge_design_table.h"
@@ -30,8 +31,7 @@ std::unique_ptr<QWidget> BuildForm(LayoutPair pair)
     auto form = std::make_unique<QWidget>();
     Ui::ChallengeDesign ui;
     ui.setupUi(form.get());
-    ApplyDesignFonts(form.get());
-    ShiftControlsLeft(form.get(), ChallengeShift(pair));
+    ApplyDesign(form.get(), ChallengeShift(pair));
     return form;
 }
 

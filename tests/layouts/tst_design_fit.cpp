@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "design_build.h"
 #include "design_fit.h"
-#include "design_fonts.h"
 #include "design_shift.h"
 #include "layout_pair.h"
 #include "layout_resources.h"
@@ -29,9 +29,7 @@ template <typename Design> std::unique_ptr<QWidget> BuildForm(LayoutPair pair, i
     auto form = std::make_unique<QWidget>();
     Design design;
     design.setupUi(form.get());
-    ShiftControlsLeft(form.get(), pair == LayoutPair::FourThree ? shiftB : 0);
-    ApplyDesignFonts(form.get());
-    ApplyDesignFit(form.get(), fit);
+    ApplyDesign(form.get(), pair == LayoutPair::FourThree ? shiftB : 0, fit);
     return form;
 }
 

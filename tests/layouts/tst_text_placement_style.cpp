@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "application_style_copy.h"
+#include "design_build.h"
 #include "design_fonts.h"
 #include "design_fit.h"
 #include "number_glyphs.h"
@@ -140,9 +141,7 @@ private slots:
             challenge.setupUi(&form);
         else
             welcome.setupUi(&form);
-        ApplyDesignFonts(&form);
-        if (fit != 1.0)
-            ApplyDesignFit(&form, DesignFit{fit, 0, 0});
+        ApplyDesign(&form, 0, DesignFit{fit, 0, 0});
 
         int compared = 0;
         for (QLabel* label : form.findChildren<QLabel*>()) {

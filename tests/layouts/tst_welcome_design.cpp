@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 
+#include "design_build.h"
 #include "design_cursors.h"
 #include "design_fonts.h"
 #include "design_shift.h"
@@ -70,9 +71,8 @@ std::unique_ptr<QWidget> BuildForm(LayoutPair pair)
     auto form = std::make_unique<QWidget>();
     Ui::WelcomeDesign ui;
     ui.setupUi(form.get());
-    ApplyDesignFonts(form.get());
+    ApplyDesign(form.get(), WelcomeShift(pair));
     ApplyDesignCursors(form.get());
-    ShiftControlsLeft(form.get(), WelcomeShift(pair));
     return form;
 }
 
