@@ -40,10 +40,12 @@ void ApplyDesignLook(QWidget* form)
 {
     if (form == nullptr)
         return;
-    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+    const QList<QLineEdit*> boxes = form->findChildren<QLineEdit*>();
+    if (!boxes.isEmpty()) {
         auto* style = new SunkenEditStyle;
-        style->setParent(box);
-        box->setStyle(style);
+        style->setParent(form);
+        for (QLineEdit* box : boxes)
+            box->setStyle(style);
     }
     form->setAttribute(Qt::WA_KeyboardFocusChange);
     if (!form->property(kKeepsFocusMark).toBool()) {

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "sunken_edit_style.h"
 
-#include "application_style_copy.h"
-
 #include <QPainter>
 #include <QStyleOption>
 #include <qdrawutil.h>
@@ -47,7 +45,7 @@ void DrawSunkenPanel(QPainter* painter, const QRect& rect, const QPalette& palet
         painter->fillRect(QRect(x + 2, y + 2, w - 4, h - 4), *fill);
 }
 
-SunkenEditStyle::SunkenEditStyle() : QProxyStyle(ApplicationStyleCopy()) {}
+SunkenEditStyle::SunkenEditStyle() = default;
 
 void SunkenEditStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                     const QWidget* widget) const

@@ -19,8 +19,9 @@ namespace zorvick {
 // running attempt's drawing when the typing box repaints.
 void DrawSunkenPanel(QPainter* painter, const QRect& rect, const QPalette& palette, const QBrush* fill);
 
-// The style of one text box: the application's style with the sunken two-pixel edge around
-// a panel of the box's base colour, and no focus frame (Windows shows the caret only).
+// The style of the text boxes of a form: the application's style (a proxy without a base
+// style draws with its own copy of it) with the sunken two-pixel edge around a panel of the
+// box's base colour, and no focus frame (Windows shows the caret only).
 class SunkenEditStyle : public QProxyStyle {
 public:
     SunkenEditStyle();

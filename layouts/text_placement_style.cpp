@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "text_placement_style.h"
 
-#include "application_style_copy.h"
-
 #include <QFont>
 #include <QFontInfo>
 #include <QPainter>
@@ -52,7 +50,7 @@ QPointF AlignedTopLeft(const QRect& rect, int flags, const QSizeF& size)
 } // namespace
 
 TextPlacementStyle::TextPlacementStyle(double scale, double right, double down)
-    : QProxyStyle(ApplicationStyleCopy()), scale_(scale), right_(right), down_(down)
+    : scale_(scale), right_(right), down_(down)
 {
 }
 

@@ -15,7 +15,6 @@
 #include <cmath>
 #include <memory>
 
-#include "application_style_copy.h"
 #include "design_build.h"
 #include "design_fonts.h"
 #include "design_fit.h"
@@ -32,7 +31,7 @@ namespace {
 class ToolkitPlacement : public QProxyStyle {
 public:
     explicit ToolkitPlacement(const TextPlacementStyle& kept)
-        : QProxyStyle(ApplicationStyleCopy()), scale_(kept.Scale()), right_(kept.Right()), down_(kept.Down())
+        : scale_(kept.Scale()), right_(kept.Right()), down_(kept.Down())
     {
     }
 
