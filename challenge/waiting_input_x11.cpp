@@ -7,8 +7,18 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace zorvick {
+
+namespace {
+
+// xcb allocates its replies with malloc and leaves freeing them to the caller.
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); } // NOLINT(cppcoreguidelines-no-malloc)
+};
+
+} // namespace
 
 void FetchDisplayEvents()
 {
@@ -18,9 +28,9 @@ void FetchDisplayEvents()
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
     if (connection == nullptr)
         return;
-    // xcb allocates its replies with malloc and leaves freeing them to the caller.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection),
-                                        nullptr)); // NOLINT(cppcoreguidelines-no-malloc)
+    // The reply comes after every event the server sent before it.
+    const std::unique_ptr<xcb_get_input_focus_reply_t, FreeReply> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 } // namespace zorvick

@@ -78,7 +78,11 @@ struct ControlArea {
     QWidget* widget = nullptr;
     std::vector<char> visible; // per pixel, row by row: not covered by a control on top
 
-    bool Visible(int x, int y) const { return visible[static_cast<std::size_t>(y * widget->width() + x)] != 0; }
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(widget->width()) + static_cast<std::size_t>(x);
+    }
+    bool Visible(int x, int y) const { return visible[Index(x, y)] != 0; }
 };
 
 class Reader {
@@ -107,10 +111,10 @@ public:
                 visible -= sibling->geometry().translated(-widget->pos());
         }
         ControlArea control{widget, {}};
-        control.visible.resize(static_cast<std::size_t>(widget->width() * widget->height()));
+        control.visible.resize(control.Index(0, widget->height()));
         for (int y = 0; y < widget->height(); ++y) {
             for (int x = 0; x < widget->width(); ++x)
-                control.visible[static_cast<std::size_t>(y * widget->width() + x)] = visible.contains(QPoint(x, y));
+                control.visible[control.Index(x, y)] = visible.contains(QPoint(x, y)) ? 1 : 0;
         }
         return control;
     }
