@@ -103,8 +103,10 @@ void TypingGuard::JudgeEach(const std::u32string& codes)
         if (!box_->isEnabled())
             break;
         const bool allowed = judge_(code);
+        // Not QString::fromUcs4, which would take U+FEFF for a byte order
+        // mark and drop it.
         if (allowed && IsPrintableCode(code) && box_->isEnabled())
-            box_->insert(QString::fromUcs4(&code, 1));
+            box_->insert(QStringView(QChar::fromUcs4(code)).toString());
     }
 }
 

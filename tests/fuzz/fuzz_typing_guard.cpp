@@ -95,7 +95,7 @@ bool Judge(char32_t code)
     if (((g_log.endBits >> n) & 1U) != 0)
         g_box->setEnabled(false);
     else if (allowed && printable)
-        g_log.allowed += QString::fromUcs4(&code, 1);
+        g_log.allowed += QStringView(QChar::fromUcs4(code)); // U+FEFF kept, not read as a byte order mark
     return allowed;
 }
 
@@ -106,9 +106,9 @@ bool Judge(char32_t code)
         judged += " " + std::to_string(static_cast<unsigned long>(code));
     std::fprintf(stderr,
                  "typing guard: %s\n  before [%s]\n  after  [%s]\n  judged%s\n"
-                 "  last key 0x%x, modifiers 0x%x, text%s\n",
+                 "  last key 0x%x, modifiers 0x%x, text%s\n  allowed%s\n",
                  what, Hex(before).c_str(), Hex(after).c_str(), judged.c_str(), static_cast<unsigned>(g_key.key),
-                 static_cast<unsigned>(g_key.modifiers.toInt()), Hex(g_key.text).c_str());
+                 static_cast<unsigned>(g_key.modifiers.toInt()), Hex(g_key.text).c_str(), Hex(g_log.allowed).c_str());
     std::abort();
 }
 
