@@ -47,16 +47,6 @@ char32_t ControlCharacterOf(int key)
     }
 }
 
-std::u32string PrintableCharactersOf(const QString& text)
-{
-    std::u32string codes;
-    for (const char32_t code : text.toUcs4()) {
-        if (IsPrintableCode(code))
-            codes.push_back(code);
-    }
-    return codes;
-}
-
 // Keys that the box treats as a way to put text into itself.
 bool PutsTextIn(const QKeyEvent& event)
 {
@@ -73,6 +63,16 @@ KeyCharacters TypesNothing(const QKeyEvent& event)
 bool IsPrintableCode(char32_t code)
 {
     return code >= kSpace && code != 0x7F && (code < 0x80 || code > 0x9F);
+}
+
+std::u32string PrintableCharactersOf(const QString& text)
+{
+    std::u32string codes;
+    for (const char32_t code : text.toUcs4()) {
+        if (IsPrintableCode(code))
+            codes.push_back(code);
+    }
+    return codes;
 }
 
 KeyCharacters CharactersOf(const QKeyEvent& event)

@@ -5,6 +5,7 @@
 #include <string>
 
 class QKeyEvent;
+class QString;
 
 namespace zorvick {
 
@@ -34,5 +35,10 @@ KeyCharacters CharactersOf(const QKeyEvent& event);
 
 // Whether the character shows as text (not a C0 or C1 control, not DEL).
 bool IsPrintableCode(char32_t code);
+
+// The characters of a text that show as text, in order, each as its code
+// point: what a key's text or an input method's committed text types.
+// Control characters are left out; they are typed by their keys alone.
+std::u32string PrintableCharactersOf(const QString& text);
 
 } // namespace zorvick

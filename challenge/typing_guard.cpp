@@ -6,6 +6,8 @@
 
 #include <QDropEvent>
 #include <QEvent>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -32,7 +34,19 @@ bool TypingGuard::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return TakeKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethodQuery: {
+        // Asked whether the box takes input-method text, it says no (the
+        // attribute alone does not: the line edit answers the question
+        // itself). The input method then passes keys through untouched.
+        auto* query = static_cast<QInputMethodQueryEvent*>(event);
+        if (query->queries().testFlag(Qt::ImEnabled))
+            query->setValue(Qt::ImEnabled, false);
+        query->accept();
+        return true;
+    }
     case QEvent::InputMethod:
+        TakeCommit(*static_cast<QInputMethodEvent*>(event));
+        return true;
     case QEvent::ContextMenu:
         event->ignore();
         return true;
@@ -67,17 +81,33 @@ bool TypingGuard::TakeKey(const QKeyEvent& event)
     case KeyRoute::Typed:
         break;
     }
-    // One key may carry several characters (a compose sequence, a repeated
-    // key delivered at once); each is judged in turn, and an ending stops
-    // the rest because it disables the box.
-    for (const char32_t code : typed.codes) {
+    JudgeEach(typed.codes);
+    return true;
+}
+
+void TypingGuard::TakeCommit(const QInputMethodEvent& event)
+{
+    // A composition in progress is the input method's own business: the box
+    // shows nothing of it. What the input method commits is typed text; what
+    // it asks to replace around the cursor stays, as no key could remove it.
+    if (box_->isEnabled())
+        JudgeEach(PrintableCharactersOf(event.commitString()));
+}
+
+void TypingGuard::JudgeEach(const std::u32string& codes)
+{
+    // One key or commit may carry several characters (a compose sequence, a
+    // repeated key delivered at once, a committed phrase); each is judged in
+    // turn, and an ending stops the rest because it disables the box.
+    for (const char32_t code : codes) {
         if (!box_->isEnabled())
             break;
         const bool allowed = judge_(code);
+        // Not QString::fromUcs4, which would take U+FEFF for a byte order
+        // mark and drop it.
         if (allowed && IsPrintableCode(code) && box_->isEnabled())
-            box_->insert(QString::fromUcs4(&code, 1));
+            box_->insert(QStringView(QChar::fromUcs4(code)).toString());
     }
-    return true;
 }
 
 } // namespace zorvick

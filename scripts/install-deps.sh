@@ -22,8 +22,13 @@ package_pkgs=(dpkg-dev file)
 test_pkgs=(fonts-noto-core fonts-dejavu-core x11-apps mingw-w64 wine64 clang-format clang libclang-rt-14-dev git weston
            dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 procps
            lintian appstream desktop-file-utils clang-tidy cppcheck)
+# The Chinese input methods of the end-to-end tests, with their pinyin and the Qt 6
+# module for fcitx (Qt brings its own for ibus). Installed without what they only
+# recommend, which would bring a desktop's network, location and media services.
+test_input_method_pkgs=(ibus ibus-libpinyin fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6)
 
 pkgs=()
+lean_pkgs=()
 for set in "$@"; do
   case "$set" in
     build) pkgs+=("${build_pkgs[@]}") ;;
@@ -31,29 +36,39 @@ for set in "$@"; do
     virtual-display) pkgs+=("${virtual_display_pkgs[@]}") ;;
     package) pkgs+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
     test) pkgs+=("${build_pkgs[@]}" "${run_pkgs[@]}" "${virtual_display_pkgs[@]}" "${package_pkgs[@]}"
-                 "${test_pkgs[@]}") ;;
+                 "${test_pkgs[@]}")
+          lean_pkgs+=("${test_input_method_pkgs[@]}") ;;
     *) echo "usage: $0 [build|run|virtual-display|package|test]..." >&2; exit 2 ;;
   esac
 done
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 missing=()
 for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missing_lean=()
+for p in "${lean_pkgs[@]}"; do
+  installed "$p" || missing_lean+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_lean[@]} -eq 0 ] && exit 0
 # Each package once, in the order first asked for.
-mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
+[ ${#missing[@]} -eq 0 ] || mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
-    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "These Debian packages are missing: ${missing[*]} ${missing_lean[*]}" >&2
     echo "Install them as root, then run this command again:" >&2
-    echo "  apt-get install ${missing[*]}" >&2
+    [ ${#missing[@]} -eq 0 ] || echo "  apt-get install ${missing[*]}" >&2
+    [ ${#missing_lean[@]} -eq 0 ] || echo "  apt-get install --no-install-recommends ${missing_lean[*]}" >&2
     exit 1
   fi
   sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} ${missing_lean[*]}"
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] ||
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+[ ${#missing_lean[@]} -eq 0 ] ||
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing_lean[@]}"

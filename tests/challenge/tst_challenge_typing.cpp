@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeySequence>
 #include <QMimeData>
 
@@ -59,7 +60,9 @@ private slots:
     void boxHasNoLengthLimit();
     void pasteUndoAndRedoKeysNeverChangeTheBox_data();
     void pasteUndoAndRedoKeysNeverChangeTheBox();
-    void inputMethodCannotComposeIntoTheBox();
+    void boxTakesNoPartInComposition();
+    void inputMethodCommitsAreJudged_data();
+    void inputMethodCommitsAreJudged();
     void dropCannotReachTheBox();
     void middleClickCannotReachTheBox();
     void noContextMenu();
@@ -328,27 +331,86 @@ void ChallengeTypingTest::pasteUndoAndRedoKeysNeverChangeTheBox()
              qPrintable(message));
 }
 
-void ChallengeTypingTest::inputMethodCannotComposeIntoTheBox()
+// Told that the focused box takes no composed text, a desktop's input method
+// (ibus, fcitx in Chinese mode) hands every key on as typed, so a letter is
+// judged at once instead of starting a composition. So it stays after an
+// ending has disabled the box and Start has enabled it again.
+void ChallengeTypingTest::boxTakesNoPartInComposition()
 {
+    // Asked as ibus and fcitx ask before each key: by a query event to the focus.
+    const auto focusTakesComposition = [] {
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        return query.value(Qt::ImEnabled).toBool();
+    };
     RunningAttempt s;
     QVERIFY(s.Begin());
-    QVERIFY(!s.Box()->testAttribute(Qt::WA_InputMethodEnabled));
-    QInputMethodEvent preedit(QStringLiteral("zhong"), {});
-    QCoreApplication::sendEvent(s.Box(), &preedit);
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("34"));
-    QCoreApplication::sendEvent(s.Box(), &commit);
-    QCOMPARE(s.Box()->text(), "12");
-    QCOMPARE(s.Box()->displayText(), "12");
+    QCOMPARE(QGuiApplication::focusObject(), s.Box());
+    QVERIFY(!focusTakesComposition());
 
-    // Still closed after the box has been disabled and enabled again.
     s.Type("\r"); // wrong number
     s.Click("Command3");
     s.Click("Command1");
-    QVERIFY(s.Box()->isEnabled());
-    QVERIFY(!s.Box()->testAttribute(Qt::WA_InputMethodEnabled));
-    QCoreApplication::sendEvent(s.Box(), &commit);
-    QCOMPARE(s.Box()->text(), QString());
+    QCOMPARE(QGuiApplication::focusObject(), s.Box());
+    QVERIFY(!focusTakesComposition());
+}
+
+void ChallengeTypingTest::inputMethodCommitsAreJudged_data()
+{
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("replaceFrom"); // what the commit asks to replace, from the cursor
+    QTest::addColumn<int>("replaceLength");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("judged");
+
+    const QString nonDigit = Q(messages::kNonDigitEnding);
+    const QString none;
+    QTest::newRow("digit") << none << QString("3") << 0 << 0 << QString("123") << none << true;
+    QTest::newRow("digits in one commit") << none << QString("34") << 0 << 0 << QString("1234") << none << true;
+    QTest::newRow("composition alone") << QString("xiao") << none << 0 << 0 << QString("12") << none << false;
+    QTest::newRow("letter") << none << QString("x") << 0 << 0 << QString("12") << nonDigit << true;
+    QTest::newRow("Chinese phrase") << none << Q("小明") << 0 << 0 << QString("12") << nonDigit << true;
+    QTest::newRow("full-width digit") << none << Q("１") << 0 << 0 << QString("12") << nonDigit << true;
+    QTest::newRow("full-width full stop") << none << Q("。") << 0 << 0 << QString("12") << nonDigit << true;
+    QTest::newRow("ideographic space") << none << Q("\u3000") << 0 << 0 << QString("12") << nonDigit << true;
+    QTest::newRow("digit, letter, digit") << none << QString("3x4") << 0 << 0 << QString("123") << nonDigit << true;
+    QTest::newRow("digit with a new composition")
+        << QString("ming") << QString("3") << 0 << 0 << QString("123") << none << true;
+    QTest::newRow("replacing what was typed") << none << QString("5") << -2 << 2 << QString("125") << none << true;
+    QTest::newRow("deleting what was typed") << none << none << -2 << 2 << QString("12") << none << false;
+    QTest::newRow("control character alone") << none << QString("\r") << 0 << 0 << QString("12") << none << false;
+}
+
+// Text that an input method commits to the box is typed text: each character
+// judged in turn like a key, up to an ending. A composition alone is not
+// typing, and nothing the commit asks to replace is removed.
+void ChallengeTypingTest::inputMethodCommitsAreJudged()
+{
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(int, replaceFrom);
+    QFETCH(int, replaceLength);
+    QFETCH(QString, box);
+    QFETCH(QString, message);
+    QFETCH(bool, judged);
+
+    RunningAttempt s;
+    QVERIFY(s.Begin());
+    const double lastKey = s.Rules().Variables().LastKeyTime;
+    s.clock.now += 300;
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit, replaceFrom, replaceLength);
+    QCOMPARE(QGuiApplication::focusObject(), s.Box());
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
+
+    QCOMPARE(s.Box()->text(), box);
+    QCOMPARE(s.Text("Label1"), message);
+    QCOMPARE(s.Box()->isEnabled(), message.isEmpty());
+    QCOMPARE(s.Rules().Variables().LastKeyTime, judged ? s.clock.now : lastKey);
+    if (!message.isEmpty())
+        QCOMPARE(s.Focused(), s.Button("Command3"));
 }
 
 void ChallengeTypingTest::dropCannotReachTheBox()

@@ -36,6 +36,11 @@
 #                      nothing says "refused"
 #   play MODE          one whole game: name, Enter, Start, 1 2 3, a letter,
 #                      the verdict and best score, Back, Exit
+#   input-method IM    a Chinese input method in Chinese mode (ibus or fcitx5):
+#                      the name typed in pinyin arrives in Chinese; in the
+#                      typing box every key is judged as typed, a letter,
+#                      a punctuation mark and Backspace ending the attempt at
+#                      once
 #   stall              the game stopped (SIGSTOP) from 1.5 s to 2.3 s after a
 #                      key, with the next key typed at 1.8 s: the key is judged
 #                      before the late tick, every time; a stall with no key
@@ -367,6 +372,53 @@ case "$case_name" in
     tab_to 'push button' 退出 4
     press Return
     expect_clean_exit "$start_mode"
+    ;;
+
+  input-method)
+    # shellcheck source=SCRIPTDIR/input_methods.sh
+    source "$e2e_dir/input_methods.sh"
+    trap 'stop_game; stop_input_method' EXIT
+    start_input_method "$arg"
+    start_and_check
+    # The name, typed in pinyin and chosen with Space, arrives as two Chinese
+    # characters (小明 or 小名, as the input method's dictionary ranks them).
+    press Tab Tab; expect_focus text 姓名
+    expect_chinese_input
+    han='[一-鿿]'
+    xdotool type --delay 30 xiaoming
+    press space
+    expect_screen text 姓名 "小$han"
+    ok "xiaoming and Space through $arg: two Chinese characters in the name box"
+    press Return; expect_focus 'push button' 退出
+    press shift+Tab shift+Tab; expect_focus 'push button' 进入
+    press Return
+    wait_for 5 windows_of_game_are 2 || fail "no challenge window"
+    expect_focus 'push button' 开始
+    expect_screen beside '姓    名' "小$han"
+    ok "the challenge screen greets the pupil by the Chinese name"
+    # Start, five right numbers, a digit, then the key that ends the attempt,
+    # in one burst: its message must be there at once, long before the
+    # 2-second rule could end the attempt, and the key must not reach the box.
+    for ending in x:按了非数字键,挑战结束! period:按了非数字键,挑战结束! BackSpace:不能退格，挑战结束！; do
+      key=${ending%%:*} message=${ending#*:}
+      press space 1 Return 2 Return 3 Return 4 Return 5 Return 6 "$key"
+      read_screen --timeout 0.5 shows "$message" || fail "$key through $arg: no '$message' within 0.5 s"
+      expect_screen beside 最好成绩 5
+      expect_screen shows ' 5'
+      expect_screen text 输入框 6
+      expect_focus 'push button' 再玩一次
+      ok "$key through $arg, after five right numbers, ends the attempt at once: $message"
+      press Return; expect_focus 'push button' 开始
+    done
+    tab_to 'push button' 返回 3
+    press Return
+    wait_for 5 windows_of_game_are 1 || fail "the challenge window is still open after Back"
+    expect_keyboard_in "$welcome_window"
+    tab_to 'push button' 退出 4
+    press Return
+    expect_clean_exit "$start_mode"
+    stop_input_method || fail "left running: $(marked_input_method_pids "$ZORVICK_E2E_RUN")"
+    ok "$arg stopped, nothing of it left"
     ;;
 
   stall)

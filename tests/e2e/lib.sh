@@ -57,6 +57,7 @@ e2e_session() {
   status=$?
   [ "$status" = 124 ] && echo "FAIL: the test did not end within ${ZORVICK_E2E_TIMEOUT:-90} s" >&2
   kill_marked "$run"
+  kill_marked_input_methods "$run"
   rm -rf "$run"
   exit "$status"
 }
@@ -76,6 +77,24 @@ program_of() { basename "$(readlink "/proc/$1/exe" 2>/dev/null)" 2>/dev/null; }
 kill_marked() {
   local pid
   for pid in $(marked_pids "$1"); do
+    echo "note: killing leftover $(program_of "$pid") $pid" >&2
+    kill -KILL "$pid" 2>/dev/null
+  done
+}
+
+# Pids of input-method processes (ibus, fcitx5 and their helpers: engines, the
+# XIM server) started under run folder $1 (tests/e2e/input_methods.sh).
+marked_input_method_pids() {
+  local pid
+  for pid in $(pgrep '^(ibus|fcitx5)'); do
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "ZORVICK_E2E_RUN=$1" && echo "$pid"
+  done
+}
+no_input_method_left() { [ -z "$(marked_input_method_pids "$1")" ]; }
+
+kill_marked_input_methods() {
+  local pid
+  for pid in $(marked_input_method_pids "$1"); do
     echo "note: killing leftover $(program_of "$pid") $pid" >&2
     kill -KILL "$pid" 2>/dev/null
   done

@@ -4,6 +4,8 @@
 // (QLineEdit on the offscreen platform) guarded by TypingGuard, with a judge
 // whose answers the input chooses. Nothing may reach the box's text without
 // being judged:
+//  - an input-method commit has its printable characters judged in order, up
+//    to an ending; nothing it asks to replace is removed;
 //  - an event whose characters were all refused (or that typed none) leaves
 //    the text a subsequence of what it was: editing keys may move and delete,
 //    never add;
@@ -93,7 +95,7 @@ bool Judge(char32_t code)
     if (((g_log.endBits >> n) & 1U) != 0)
         g_box->setEnabled(false);
     else if (allowed && printable)
-        g_log.allowed += QString::fromUcs4(&code, 1);
+        g_log.allowed += QStringView(QChar::fromUcs4(code)); // U+FEFF kept, not read as a byte order mark
     return allowed;
 }
 
@@ -104,9 +106,9 @@ bool Judge(char32_t code)
         judged += " " + std::to_string(static_cast<unsigned long>(code));
     std::fprintf(stderr,
                  "typing guard: %s\n  before [%s]\n  after  [%s]\n  judged%s\n"
-                 "  last key 0x%x, modifiers 0x%x, text%s\n",
+                 "  last key 0x%x, modifiers 0x%x, text%s\n  allowed%s\n",
                  what, Hex(before).c_str(), Hex(after).c_str(), judged.c_str(), static_cast<unsigned>(g_key.key),
-                 static_cast<unsigned>(g_key.modifiers.toInt()), Hex(g_key.text).c_str());
+                 static_cast<unsigned>(g_key.modifiers.toInt()), Hex(g_key.text).c_str(), Hex(g_log.allowed).c_str());
     std::abort();
 }
 
@@ -236,12 +238,32 @@ void SendKey(FuzzedDataProvider& in)
 
 void SendInputMethod(FuzzedDataProvider& in)
 {
+    const bool wasEnabled = g_box->isEnabled();
     const QString before = g_box->text();
     QInputMethodEvent commit(FuzzText(in, 2), {});
-    commit.setCommitString(FuzzText(in, 3));
+    const QString committed = FuzzText(in, 3);
+    commit.setCommitString(committed, in.ConsumeIntegralInRange<int>(-4, 2), in.ConsumeIntegralInRange<int>(0, 4));
+    g_key = {0, {}, committed};
     QApplication::sendEvent(g_box, &commit);
-    if (g_box->text() != before || !g_log.judged.empty())
-        Fail("an input-method commit reached the box", before, g_box->text());
+    const QString after = g_box->text();
+
+    if (!wasEnabled) {
+        if (!g_log.judged.empty() || after != before)
+            Fail("an input-method commit reached a disabled box", before, after);
+        return;
+    }
+    // Judged: the commit's printable characters in order, all of them unless
+    // an ending stopped the rest.
+    std::u32string printable;
+    for (const char32_t code : committed.toUcs4()) {
+        if (code >= 32 && code != 0x7F && (code < 0x80 || code > 0x9F))
+            printable.push_back(code);
+    }
+    if (printable.compare(0, g_log.judged.size(), g_log.judged) != 0
+        || (g_box->isEnabled() && g_log.judged != printable))
+        Fail("an input-method commit was not judged as its characters", before, after);
+    if (g_log.allowed.isEmpty() ? after != before : !IsOneInsertion(before, g_log.allowed, after))
+        Fail("an input-method commit changed the box beyond the allowed characters", before, after);
 }
 
 void SendMiddleClick(FuzzedDataProvider& in)

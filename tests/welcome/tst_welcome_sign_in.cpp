@@ -9,6 +9,8 @@
 #include "wide_screen_main.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,7 @@ private slots:
     void enterKeepsFirstFourCharacters();
     void keypadEnterConfirmsToo();
     void nameIsPublishedAtEveryChange();
+    void pinyinComposesTheName();
     void changeEmptiesPupilDetails();
     void enterOnExitEndsAfterConfirming();
     void challengeShowsPupilName_data();
@@ -131,6 +134,32 @@ void WelcomeSignInTest::nameIsPublishedAtEveryChange()
     TypeThroughWindow(window, QStringLiteral(" "));
     QCOMPARE(fixture.Screen().PupilName(), QStringLiteral(" 司马相如长卿"));
     QCOMPARE(QApplication::focusWidget(), name);
+}
+
+// Pupils type their names in pinyin through the desktop's input method: the
+// name box takes part in composition, and the characters the input method
+// commits are the name, not the pinyin composed on the way.
+void WelcomeSignInTest::pinyinComposesTheName()
+{
+    WelcomeFixture fixture(LayoutPair::Wide);
+    QVERIFY(fixture.ShowAndActivate());
+    auto* name = fixture.Find<QLineEdit>("Text1");
+    ClickThroughWindow(name);
+    QCOMPARE(QGuiApplication::focusObject(), name);
+    QInputMethodQueryEvent query(Qt::ImEnabled); // as the input method asks before each key
+    QCoreApplication::sendEvent(name, &query);
+    QVERIFY(query.value(Qt::ImEnabled).toBool());
+
+    QInputMethodEvent composing(QStringLiteral("xiao ming"), {});
+    QCoreApplication::sendEvent(name, &composing);
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(fixture.Screen().PupilName(), QString());
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("小明"));
+    QCoreApplication::sendEvent(name, &commit);
+    QCOMPARE(name->text(), QStringLiteral("小明"));
+    QCOMPARE(fixture.Screen().PupilName(), QStringLiteral("小明"));
 }
 
 void WelcomeSignInTest::changeEmptiesPupilDetails()
