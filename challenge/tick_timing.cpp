@@ -4,9 +4,7 @@
 
 #include "waiting_input.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 
 namespace zorvick {
 
@@ -20,16 +18,7 @@ TickTiming TickTiming::Real()
                           }();
                           return started.elapsed();
                       },
-                      [] {
-                          // The toolkit reads the display's events on a thread of its own: a
-                          // second pass takes in what that thread had not yet handed over.
-                          for (int pass = 0; pass < 2; ++pass) {
-                              FetchDisplayEvents();
-                              // Timers wait (where the event loop can hold them back; a tick that comes anyway is
-                              // ignored while this runs).
-                              QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
-                          }
-                      }};
+                      TakeWaitingInput};
 }
 
 } // namespace zorvick

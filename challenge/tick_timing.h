@@ -18,8 +18,7 @@ struct TickTiming {
     // waits for nothing and runs no timer.
     std::function<void()> takeWaitingInput;
 
-    // The monotonic clock, and the display's input queues (on X11 after a round trip to the
-    // server, so that every event it sent before is in them).
+    // The monotonic clock, and the display's input (waiting_input.h).
     static TickTiming Real();
 };
 

@@ -4,9 +4,13 @@
 
 namespace zorvick {
 
-// Brings every event the display server has sent so far into the toolkit's reach: on X11 a
-// round trip to the server on the toolkit's own connection (its reply comes after every
-// event sent before it); elsewhere the system's queue already holds them, and nothing is done.
-void FetchDisplayEvents();
+// Hands every input event that the display sent before this call to its receiver, and
+// returns; runs no timer (a tick that comes anyway finds the window busy).
+//
+// On X11 the toolkit reads the server's events on a thread of its own, so what the server
+// sent may not have reached the toolkit yet: a marker event is sent to the program through
+// the server, and events are handled until it comes back, after everything sent before it.
+// Elsewhere (Windows puts input before timer messages; Wayland) what waits is handled once.
+void TakeWaitingInput();
 
 } // namespace zorvick

@@ -2,10 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "waiting_input.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 namespace zorvick {
 
-// Windows puts input before timer messages in the queue; Wayland and the offscreen
-// platform deliver what they have.
-void FetchDisplayEvents() {}
+void TakeWaitingInput()
+{
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+}
 
 } // namespace zorvick
