@@ -22,3 +22,35 @@ function(zorvick_add_qtest name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ZORVICK_TEST_ENVIRONMENT}"
                        LABELS "${T_LABELS}" TIMEOUT 120)
 endfunction()
+
+# A test that needs what a machine may lack (root for Xorg, weston, Wine, the
+# mingw-w64 cross compilers) ends with this code and one line saying why; ctest
+# reports it as skipped. The test command fails on any skipped test, so on the
+# machines it installs everything on, nothing is left out unnoticed.
+set(ZORVICK_SKIP_CODE 77)
+
+# zorvick_add_skipped_test(<name> <reason> [LABELS <labels...>])
+# Stands in for a test whose command cannot even be written here, as a tool it
+# runs was not found at configure time: it reports the skip and the reason.
+function(zorvick_add_skipped_test name reason)
+  cmake_parse_arguments(S "" "" "LABELS" ${ARGN})
+  add_test(NAME ${name} COMMAND sh -c "echo \"skipped: \$1\" >&2; exit ${ZORVICK_SKIP_CODE}" sh "${reason}")
+  set_tests_properties(${name} PROPERTIES LABELS "${S_LABELS}" SKIP_RETURN_CODE ${ZORVICK_SKIP_CODE})
+endfunction()
+
+# zorvick_tests_may_skip(): every test registered so far in the calling folder
+# may end with ZORVICK_SKIP_CODE (scripts/with-xorg.sh and tests/e2e/lib.sh's
+# skip do when the machine cannot run them).
+function(zorvick_tests_may_skip)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_tests_properties(${tests} PROPERTIES SKIP_RETURN_CODE ${ZORVICK_SKIP_CODE})
+  endif()
+endfunction()
+
+# zorvick_timing_tests(<tests...>): tests whose verdict depends on timing (a
+# process stopped for a measured while, paints counted per display frame) run
+# alone, never beside another test on the machine's cores.
+function(zorvick_timing_tests)
+  set_tests_properties(${ARGN} PROPERTIES RUN_SERIAL TRUE)
+endfunction()

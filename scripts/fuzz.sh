@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
-# Long fuzzing runs: builds the libFuzzer targets with clang in build-fuzz
-# (apart from the gcc builds) and runs each one, one after the other.
+# Long fuzzing runs: builds the program instrumented with clang and the
+# libFuzzer targets in build-fuzz (preset fuzz, apart from the gcc builds) and
+# runs each target, one after the other.
 # Usage: scripts/fuzz.sh [-runs=N | -max_total_time=SECONDS] [target...]
 #   default: -runs=1000000 for every target. Other libFuzzer options may follow
 #   the first one (-jobs=2, -only_ascii=1...). A failing input is kept as
@@ -22,9 +23,8 @@ done
 [ ${#options[@]} -gt 0 ] || options=(-runs=1000000)
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_numeric_text fuzz_saved_mode_file fuzz_challenge_rules fuzz_typing_guard)
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-      -DZORVICK_FUZZ=ON -DZORVICK_WERROR=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
 
 status=0
 for target in "${targets[@]}"; do

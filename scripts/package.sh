@@ -8,14 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh package
 
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all  # Debian's hardening, bind-now included
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-      -DCMAKE_INSTALL_PREFIX=/usr "${launcher[@]}" \
-      -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build build-package -j "$(nproc)"
+# The preset takes its compiler and linker flags from these variables: Debian's
+# hardening, bind-now included.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+eval "$(dpkg-buildflags --export=sh)"
+cmake --preset package >/dev/null
+cmake --build --preset package -j "$(nproc)"
 rm -f build-package/zorvick_*.deb
 cmake --build build-package --target package >/dev/null
 deb=$(ls build-package/zorvick_*_amd64.deb)

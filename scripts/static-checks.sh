@@ -4,7 +4,8 @@
 # Static checks of the project's own code: clang-tidy with the checks in
 # .clang-tidy, then cppcheck (warning, performance, portability and style, with
 # scripts/cppcheck/). Both read the compile database of a configured build
-# (default: build/), so they see each file as the compiler does. Any finding
+# (default: build/), so they see each file as the compiler does, but without
+# the precompiled Qt headers: each file must include what it uses. Any finding
 # fails; a suppression carries its reason where it is written.
 #
 # Checked: the sources the build compiles from challenge/, welcome/,
@@ -30,25 +31,34 @@ build=$(cd "$build" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The project's own entries of the database: the source list for clang-tidy,
-# and a database for cppcheck without the generated include folders, so that
-# the moc output a test includes at its end is not read as the test's code.
+# The project's own entries of the database, without the precompiled header
+# (each file is read with its own includes alone; clang cannot read GCC's
+# precompiled headers anyway): the source list and a database for clang-tidy,
+# and one for cppcheck also without the generated include folders, so that the
+# moc output a test includes at its end is not read as the test's code.
+mkdir "$work/tidy"
 python3 - "$database" "$root" "$work" <<'EOF'
 import json, os, re, sys
 database, root, work = sys.argv[1:]
 folders = ("challenge", "welcome", "fengbianlv", "startup", "layouts", "tests", "bench")
-own = []
+precompiled = re.compile(
+    r"\s(-Winvalid-pch|-Xclang -include-pch -Xclang \S+|(-Xclang )?-include (-Xclang )?\S*cmake_pch\.hxx)(?=\s)")
+tidy, own = [], []
 for entry in json.load(open(database)):
     path = os.path.relpath(os.path.join(entry["directory"], entry["file"]), root)
     if path.split(os.sep)[0] not in folders:
         continue
     entry = dict(entry)
+    entry["command"] = precompiled.sub("", entry["command"])
+    tidy.append(dict(entry))
     entry["command"] = re.sub(r"-I\S*_autogen/include\s", "", entry["command"])
     own.append(entry)
 if not own:
     sys.exit(f"zorvick: no sources of the project in {database}")
 with open(os.path.join(work, "files"), "w") as files:
     files.writelines(sorted(os.path.join(e["directory"], e["file"]) + "\n" for e in own))
+with open(os.path.join(work, "tidy", "compile_commands.json"), "w") as out:
+    json.dump(tidy, out)
 with open(os.path.join(work, "compile_commands.json"), "w") as out:
     json.dump(own, out)
 EOF
@@ -65,7 +75,7 @@ tidy_one() {
 }
 export -f tidy_one
 tidy_failed=0
-xargs -a "$work/files" -P "$jobs" -I{} bash -c 'tidy_one "$1" "$2"' _ "$build" {} || tidy_failed=1
+xargs -a "$work/files" -P "$jobs" -I{} bash -c 'tidy_one "$1" "$2"' _ "$work/tidy" {} || tidy_failed=1
 echo "clang-tidy: $((SECONDS - start)) s"
 
 start=$SECONDS

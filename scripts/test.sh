@@ -1,37 +1,70 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
-# From a fresh Debian 12 machine: install what is missing, build everything,
-# check the project's own code with clang-tidy and cppcheck, and run every test
-# (unit, widget and end-to-end on a virtual X server); build it all once more
-# under AddressSanitizer + UBSan (with LeakSanitizer) and run the unit and
-# widget tests there; build the fuzz targets with clang and give each a few
-# seconds; last, build the Debian package and check it (tests/package/).
+# From a fresh Debian 12 machine: install what is missing, then pass the whole
+# gate, cheapest failures first (CI runs exactly this, .ci/run):
+#   format      the C++ files match .clang-format
+#   build       the game, its tests and benchmarks (preset main, build/)
+#   quick       the unit and widget tests (test preset quick)
+#   static      clang-tidy and cppcheck over build/'s compile database, and
+#               the static checks' own test (test preset static)
+#   end-to-end  the program on virtual X servers and weston, the Windows build
+#               under Wine, the cross compiles (test preset e2e)
+#   sanitizer   everything built again under AddressSanitizer + UBSan (with
+#               LeakSanitizer), the unit and widget tests run there
+#   fuzz        the program instrumented with clang, each fuzz target a few
+#               seconds
+#   package     the Debian package built (scripts/package.sh) and checked
+# Every test must run: one skipped for something this machine lacks (root for
+# Xorg, weston, wine64, mingw-w64) fails the gate with its reason
+# (scripts/run-tests.sh).
+#
+#   scripts/test.sh --quick   the quick loop: build build/ and run the unit and
+#                             widget tests, nothing else
 set -euo pipefail
 cd "$(dirname "$0")/.."
+quick=false
+case "${1:-}" in
+  --quick) quick=true ;;
+  '') ;;
+  *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+esac
 jobs=$(nproc)
+stage() { echo "== $1 (at $SECONDS s)"; }
 
 scripts/install-deps.sh test
-scripts/check-format.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVICK_WERROR=ON -DBUILD_TESTING=ON
-cmake --build build -j "$jobs"
-# Over build/'s compile database; any finding stops the run here, before the slower stages.
+if ! $quick; then
+  stage format
+  scripts/check-format.sh
+fi
+
+stage build
+cmake --preset main >/dev/null
+cmake --build --preset main -j "$jobs"
+
+stage "unit and widget tests"
+scripts/run-tests.sh quick
+$quick && exit 0
+
+stage "static checks"
 scripts/static-checks.sh build
+scripts/run-tests.sh static
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVICK_WERROR=ON \
-      -DZORVICK_SANITIZE=ON -DZORVICK_RULES_ONLY=OFF -DBUILD_TESTING=ON
-cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --label-exclude e2e
+stage end-to-end
+scripts/run-tests.sh e2e
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVICK_WERROR=ON \
-      -DCMAKE_CXX_COMPILER=clang++ -DZORVICK_FUZZ=ON -DBUILD_TESTING=ON
-cmake --build build-fuzz -j "$jobs"
-ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+stage sanitizer
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+scripts/run-tests.sh sanitize
 
-ctest --test-dir build --output-on-failure -j "$jobs"
+stage fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+scripts/run-tests.sh fuzz
 
-# The Debian package, built by the package command, checked and started.
+stage package
 scripts/package.sh
 # Built with BUILD_TESTING off: not one test or benchmark compiled.
 if ctest --test-dir build-package -N | grep -q 'Test *#' || [ -e build-package/tests ] || [ -e build-package/bench ]; then
@@ -39,3 +72,4 @@ if ctest --test-dir build-package -N | grep -q 'Test *#' || [ -e build-package/t
   exit 1
 fi
 tests/package/check_package.sh "$(ls build-package/zorvick_*_amd64.deb)"
+stage "gate passed"

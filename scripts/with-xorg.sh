@@ -12,8 +12,10 @@
 # (default 1920x1080) with xrandr, and runs the command with DISPLAY set to
 # that server. When the command ends, or this script is interrupted, the
 # command, openbox and Xorg are stopped: nothing is left running. Exits with
-# the command's exit code (1 if the server could not be started).
-# Xorg needs root here (or a setuid Xorg that accepts -config).
+# the command's exit code (1 if the server could not be started; 77, the code
+# ctest reads as skipped, with one line saying why, if this machine cannot run
+# it at all: not root, or a tool missing).
+# Xorg with a -config of its own needs root here.
 set -uo pipefail
 
 size=1920x1080
@@ -42,9 +44,14 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 config=${config:-$here/xorg-dummy.conf}
 [ -f "$config" ] || { echo "with-xorg: no configuration file $config" >&2; exit 2; }
+cannot_run() {
+  echo "with-xorg: cannot start a virtual X server here: $*" >&2
+  exit 77
+}
 for tool in Xorg $window_manager xrandr xprop; do
-  command -v "$tool" >/dev/null || { echo "with-xorg: $tool is not installed (scripts/install-deps.sh test)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || cannot_run "$tool is not installed (scripts/install-deps.sh test)"
 done
+[ "$(id -u)" -eq 0 ] || cannot_run "Xorg with the dummy driver needs root here (running as $(id -un))"
 
 # Should this script itself be killed outright, its children get SIGTERM from
 # the kernel (util-linux setpriv --pdeathsig) instead of living on.

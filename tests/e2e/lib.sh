@@ -9,6 +9,8 @@ e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 atspi_python=/usr/bin/python3
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The machine lacks what the test needs: 77, which ctest reports as skipped.
+skip() { echo "skipped: $*" >&2; exit 77; }
 ok() { echo "ok: $*"; }
 
 current() { xrandr --query | sed -n 's/.*current \([0-9]*\) x \([0-9]*\),.*/\1x\2/p'; }

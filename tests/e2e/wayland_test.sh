@@ -16,7 +16,7 @@ e2e_session "$0" "$@"
 game=$1
 case_name=$2
 [ -x "$game" ] || fail "no program at $game"
-command -v weston >/dev/null || fail "weston is not installed"
+command -v weston >/dev/null || skip "weston is not installed (Debian package weston)"
 
 weston_pid=
 stop_weston() { [ -n "$weston_pid" ] && kill -TERM "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null; }

@@ -17,6 +17,7 @@ fi
 folder=$(cd "$1" && pwd)
 source "$(cd "$(dirname "$0")" && pwd)/../e2e/lib.sh"
 
+[ -z "$wine" ] || [ -x "$wine" ] || skip "no Wine loader at $wine (Debian package wine64)"
 check=$folder/zorvick-display-check
 [ -n "$wine" ] && check=$check.exe
 [ -x "$check" ] || [ -f "$check" ] || fail "no $check"
