@@ -105,6 +105,19 @@ public:
         }
     }
 
+    // Opens the screen, clicks Start, and `after` milliseconds later types `keys`; gives
+    // the stamp of those keys (0 when the screen did not open).
+    double StartThenType(double after, const QString& keys)
+    {
+        if (!Open())
+            return 0;
+        const double start = clock.now;
+        Click("Command1");
+        clock.now = start + after;
+        Type(keys);
+        return clock.now;
+    }
+
     // Types "1\r2\r...last\r".
     void TypeNumbers(int first, int last)
     {

@@ -99,12 +99,8 @@ void ChallengeClockTest::keyGapEnding()
     QFETCH(QString, gapHundredths);
 
     OpenScreen s;
-    QVERIFY(s.Open());
-    const double start = s.clock.now;
-    s.Click("Command1");
-    s.clock.now = start + 300;
-    s.Type("1\r2\r");
-    const double lastKey = s.clock.now;
+    const double lastKey = s.StartThenType(300, "1\r2\r");
+    QVERIFY(lastKey > 0);
 
     QVERIFY(s.TickAt(lastKey + lastTickGap));
     QCOMPARE(s.Text("Label1"), QString());
@@ -166,12 +162,8 @@ void ChallengeClockTest::lateTick()
     QFETCH(QString, gapHundredths);
 
     OpenScreen s;
-    QVERIFY(s.Open());
-    const double start = s.clock.now;
-    s.Click("Command1");
-    s.clock.now = start + 700;
-    s.Type("1\r");
-    const double lastKey = s.clock.now;
+    const double lastKey = s.StartThenType(700, "1\r");
+    QVERIFY(lastKey > 0);
     QVERIFY(s.TickAt(lastKey + 10));
     QCOMPARE(s.Text("Label2"), "0");
 
