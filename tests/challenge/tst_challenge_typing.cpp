@@ -366,7 +366,7 @@ void ChallengeTypingTest::inputMethodCommitsAreJudged_data()
     QTest::addColumn<bool>("judged");
 
     const QString nonDigit = Q(messages::kNonDigitEnding);
-    const QString none;
+    const auto none = QString();
     QTest::newRow("digit") << none << QString("3") << 0 << 0 << QString("123") << none << true;
     QTest::newRow("digits in one commit") << none << QString("34") << 0 << 0 << QString("1234") << none << true;
     QTest::newRow("composition alone") << QString("xiao") << none << 0 << 0 << QString("12") << none << false;
