@@ -21,7 +21,7 @@ virtual_display_pkgs=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-uti
 package_pkgs=(dpkg-dev file)
 test_pkgs=(fonts-noto-core fonts-dejavu-core x11-apps mingw-w64 wine64 clang-format clang libclang-rt-14-dev git weston
            dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 procps
-           lintian appstream desktop-file-utils clang-tidy cppcheck ccache)
+           lintian appstream desktop-file-utils clang-tidy cppcheck ccache tzdata)
 # The Chinese input methods of the end-to-end tests, with their pinyin and the Qt 6
 # module for fcitx (Qt brings its own for ibus). Installed without what they only
 # recommend, which would bring a desktop's network, location and media services.
