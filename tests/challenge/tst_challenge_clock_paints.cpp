@@ -20,6 +20,24 @@ namespace {
 
 constexpr std::array<const char*, 4> kClockLabels{"Label14", "Label13", "Label2", "Label11"};
 
+// Installed as an event filter: counts the events of one type.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QEvent::Type type) : type_(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == type_)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type type_;
+};
+
 // The pixels the screen shows where `label` is.
 QImage OnScreen(const OpenScreen& s, const char* name)
 {
@@ -74,6 +92,7 @@ class ChallengeClockPaintsTest : public QObject {
     Q_OBJECT
 private slots:
     void paintedOncePerFrame();
+    void ticksAskNoRelayout();
     void endingShowsTheLastTick_data();
     void endingShowsTheLastTick();
     void playAgainShowsTheResetClocks();
@@ -104,6 +123,27 @@ void ChallengeClockPaintsTest::paintedOncePerFrame()
     QVERIFY2(changes >= 10, qPrintable(QString::number(changes)));
     // 98 ms are six frames of 16.7 ms.
     QVERIFY2(counter.paints >= 4 && counter.paints <= 6, qPrintable(QString::number(counter.paints)));
+}
+
+// A new clock text changes nothing of the window's arrangement: the ticks post no
+// relayout to the window, each of which would wake the event loop once more.
+void ChallengeClockPaintsTest::ticksAskNoRelayout()
+{
+    OpenScreen s;
+    QVERIFY(s.Open());
+    const double start = s.clock.now;
+    s.Click("Command1");
+    QCoreApplication::processEvents();
+    EventCounter relayouts(QEvent::LayoutRequest);
+    s.Window()->installEventFilter(&relayouts);
+    for (int k = 1; k <= 20; ++k) {
+        QVERIFY(s.TickAt(start + 1000 + 7 * k));
+        QCoreApplication::processEvents();
+    }
+    s.Type("1\r");
+    QCoreApplication::processEvents();
+    QCOMPARE(s.Text("Label4"), " 1");
+    QCOMPARE(relayouts.count, 0);
 }
 
 void ChallengeClockPaintsTest::endingShowsTheLastTick_data()

@@ -82,7 +82,8 @@ const std::vector<Shown> kShown{
 // The label drawn with `text` as if it were `margin` pixels larger on every side, with the
 // text kept where the label really draws it: the indent moves the edge the text is aligned
 // to back by the margin, and a centred text stays centred. Ink that the real label cuts off
-// at its edge lies outside the middle rectangle of this picture.
+// at its edge lies outside the middle rectangle of this picture. (The screens keep their
+// labels at a fixed size; the larger size is allowed for the grab only.)
 QImage GrabWithRoom(QLabel* label, const QString& text, int margin)
 {
     const QString shownText = label->text();
@@ -90,9 +91,11 @@ QImage GrabWithRoom(QLabel* label, const QString& text, int margin)
     const int indent = label->indent();
     label->setText(text);
     label->setIndent(margin + std::max(indent, 0));
-    label->setGeometry(place.adjusted(-margin, -margin, margin, margin));
+    label->setFixedSize(place.adjusted(-margin, -margin, margin, margin).size());
+    label->move(place.topLeft() - QPoint(margin, margin));
     QImage picture = label->grab().toImage();
-    label->setGeometry(place);
+    label->setFixedSize(place.size());
+    label->move(place.topLeft());
     label->setIndent(indent);
     label->setText(shownText);
     return picture;
