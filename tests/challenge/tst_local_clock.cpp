@@ -62,11 +62,10 @@ void TestLocalClock::zonesAndTheirDays_data()
 
     // 2026-12-13 15:59:59.999 UTC
     constexpr qint64 kBeforeBeijingMidnight = 1'797'177'599'999;
-    QTest::newRow("Beijing, last millisecond of the day") << QByteArray("Asia/Shanghai") << kBeforeBeijingMidnight
-                                                          << 86'399'999.0;
+    QTest::newRow("Beijing, last millisecond of the day")
+        << QByteArray("Asia/Shanghai") << kBeforeBeijingMidnight << 86'399'999.0;
     QTest::newRow("Beijing, midnight") << QByteArray("Asia/Shanghai") << kBeforeBeijingMidnight + 1 << 0.0;
-    QTest::newRow("Beijing, 7 ms after midnight")
-        << QByteArray("Asia/Shanghai") << kBeforeBeijingMidnight + 8 << 7.0;
+    QTest::newRow("Beijing, 7 ms after midnight") << QByteArray("Asia/Shanghai") << kBeforeBeijingMidnight + 8 << 7.0;
     // 2026-03-29 00:59:59.500 UTC: 01:59:59.500 CET, half a second later 03:00:00.000 CEST.
     constexpr qint64 kBeforeBerlinSpring = 1'774'745'999'500;
     QTest::newRow("Berlin, before the spring change")
@@ -74,8 +73,7 @@ void TestLocalClock::zonesAndTheirDays_data()
     QTest::newRow("Berlin, after the spring change")
         << QByteArray("Europe/Berlin") << kBeforeBerlinSpring + 750 << 10'800'250.0;
     // 2026-12-13 03:30:00.007 UTC is 00:00:00.007 at UTC-3:30.
-    QTest::newRow("St. John's, half-hour zone") << QByteArray("America/St_Johns") << qint64{1'797'132'600'007}
-                                                << 7.0;
+    QTest::newRow("St. John's, half-hour zone") << QByteArray("America/St_Johns") << qint64{1'797'132'600'007} << 7.0;
     QTest::newRow("UTC, before 1970") << QByteArray("UTC0") << qint64{-1} << 86'399'999.0;
 }
 
@@ -110,9 +108,8 @@ void TestLocalClock::zoneLookedUpOncePerSecond()
 void TestLocalClock::zoneChangeSeenAtTheNextSecond()
 {
     int offsetSeconds = 0;
-    LocalTimeOfDay timeOfDay([&offsetSeconds](std::int64_t second) {
-        return static_cast<int>((second + offsetSeconds) % 86'400);
-    });
+    LocalTimeOfDay timeOfDay(
+        [&offsetSeconds](std::int64_t second) { return static_cast<int>((second + offsetSeconds) % 86'400); });
     QCOMPARE(timeOfDay.StampAt(3'600'100), 3'600'100.0);
     offsetSeconds = 8 * 3600;
     QCOMPARE(timeOfDay.StampAt(3'600'900), 3'600'900.0);
