@@ -35,11 +35,6 @@ void RestoreGuard::LeaveSavedFileToExit()
 
 bool RestoreGuard::StartWatchdog(const std::string& program)
 {
-    return LaunchWatchdog(program) && AwaitWatchdog();
-}
-
-bool RestoreGuard::LaunchWatchdog(const std::string& program)
-{
     if (!MeasuredModeUsable() || restored_)
         return false;
     // The watchdog knows the file by the mode it restores: it removes the
@@ -55,18 +50,7 @@ bool RestoreGuard::LaunchWatchdog(const std::string& program)
                          savedFilePath_.c_str(), measuredWidth_, measuredHeight_);
         }
     }
-    return watchdog_.Launch(program, measuredWidth_, measuredHeight_, watchdogFile);
-}
-
-bool RestoreGuard::AwaitWatchdog()
-{
-    if (restored_) {
-        // Paid while it started: nothing is left for it to guard.
-        if (watchdog_.AwaitReady())
-            watchdog_.Release();
-        return false;
-    }
-    return watchdog_.AwaitReady();
+    return watchdog_.Start(program, measuredWidth_, measuredHeight_, watchdogFile);
 }
 
 bool RestoreGuard::RestoreNow()

@@ -61,11 +61,6 @@ public:
     // guard then still restores on every path the program itself sees. Does
     // nothing when the measured mode is not a usable size.
     bool StartWatchdog(const std::string& program = WatchdogProcess::DefaultProgram());
-    // StartWatchdog() in two halves (see WatchdogProcess::Launch): the caller
-    // may do its own work between them, but not change the display mode
-    // before AwaitWatchdog() has returned.
-    bool LaunchWatchdog(const std::string& program = WatchdogProcess::DefaultProgram());
-    bool AwaitWatchdog();
 
     // Puts the measured mode back now. On success (or when the measured mode
     // is not a usable size, so nothing was ever switched away from it) the

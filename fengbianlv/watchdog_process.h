@@ -25,20 +25,13 @@ public:
     WatchdogProcess(const WatchdogProcess&) = delete;
     WatchdogProcess& operator=(const WatchdogProcess&) = delete;
 
-    // Launches `program` to restore width x height. Returns whether it runs
-    // and is ready; on failure one line goes to stderr. The same as Launch()
-    // followed by AwaitReady(). With a `savedFile`, the watchdog that puts
-    // the mode back also removes that saved display-mode file when it still
-    // holds exactly that mode as the program writes it.
+    // Launches `program` to restore width x height and waits until it reports
+    // that it is ready. Returns whether it runs and is ready; on failure one
+    // line goes to stderr, and a watchdog that never became ready is ended.
+    // With a `savedFile`, the watchdog that puts the mode back also removes
+    // that saved display-mode file when it still holds exactly that mode as
+    // the program writes it.
     bool Start(const std::string& program, int width, int height, const std::string& savedFile = {});
-    // Start() in two halves, so that the program can go on with its own work
-    // while the watchdog's process starts: Launch() starts the process and
-    // returns at once (false, after one line on stderr, when it cannot);
-    // AwaitReady() then waits until the launched watchdog reports that it is
-    // ready, and only from then on is it Running(). A launched watchdog that
-    // never becomes ready is ended, with one line on stderr.
-    bool Launch(const std::string& program, int width, int height, const std::string& savedFile = {});
-    bool AwaitReady();
     // The display is back: the watchdog ends without touching it.
     void Release();
     bool Running() const { return connection_ >= 0; }
@@ -70,18 +63,6 @@ public:
 
 private:
     void CloseConnection();
-
-    // A watchdog launched but not yet ready.
-    struct Launched {
-        int connection = -1;
-        int process = -1; // Windows: the process handle
-        int pid = -1;
-        std::string program;
-        int width = 0;
-        int height = 0;
-        std::string savedFile;
-    };
-    Launched launched_;
 
     int connection_ = -1; // the socket; on Windows the pipe's handle
     int process_ = -1;    // Windows: the watchdog's process handle

@@ -78,8 +78,6 @@ WatchdogProcess::~WatchdogProcess()
     // Closing our end without Release() is the signal to restore.
     if (connection_ >= 0)
         ::close(connection_);
-    if (launched_.connection >= 0)
-        ::close(launched_.connection);
 }
 
 int WatchdogProcess::Connection() const
@@ -99,12 +97,7 @@ std::string WatchdogProcess::DefaultProgram()
 
 bool WatchdogProcess::Start(const std::string& program, int width, int height, const std::string& savedFile)
 {
-    return Launch(program, width, height, savedFile) && AwaitReady();
-}
-
-bool WatchdogProcess::Launch(const std::string& program, int width, int height, const std::string& savedFile)
-{
-    if (Running() || launched_.connection >= 0)
+    if (Running())
         return true;
     std::array ends = {-1, -1};
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
@@ -156,30 +149,19 @@ bool WatchdogProcess::Launch(const std::string& program, int width, int height, 
         ::close(ends[0]);
         return false;
     }
-    launched_ = {ends[0], -1, static_cast<int>(pid), program, width, height, savedFile};
-    return true;
-}
-
-bool WatchdogProcess::AwaitReady()
-{
-    if (Running())
-        return true;
-    if (launched_.connection < 0)
-        return false;
-    Launched launched = std::exchange(launched_, Launched{});
-    if (!WaitForReady(launched.connection)) {
-        std::fprintf(stderr, "zorvick: the display watchdog %s did not start\n", launched.program.c_str());
-        ::close(launched.connection);
-        ::kill(launched.pid, SIGKILL);
-        ReapWithin(launched.pid, kExitWait);
+    if (!WaitForReady(ends[0])) {
+        std::fprintf(stderr, "zorvick: the display watchdog %s did not start\n", program.c_str());
+        ::close(ends[0]);
+        ::kill(pid, SIGKILL);
+        ReapWithin(pid, kExitWait);
         return false;
     }
-    connection_ = launched.connection;
-    pid_ = launched.pid;
-    program_ = std::move(launched.program);
-    width_ = launched.width;
-    height_ = launched.height;
-    savedFile_ = std::move(launched.savedFile);
+    connection_ = ends[0];
+    pid_ = static_cast<int>(pid);
+    program_ = program;
+    width_ = width;
+    height_ = height;
+    savedFile_ = savedFile;
     if (listener_)
         listener_(connection_);
     return true;

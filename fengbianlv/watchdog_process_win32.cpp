@@ -128,10 +128,6 @@ WatchdogProcess::~WatchdogProcess()
         CloseHandle(AsHandle(connection_));
     if (process_ != -1)
         CloseHandle(AsHandle(process_));
-    if (launched_.connection != -1)
-        CloseHandle(AsHandle(launched_.connection));
-    if (launched_.process != -1)
-        CloseHandle(AsHandle(launched_.process));
 }
 
 int WatchdogProcess::Connection() const
@@ -151,12 +147,7 @@ std::string WatchdogProcess::DefaultProgram()
 
 bool WatchdogProcess::Start(const std::string& program, int width, int height, const std::string& savedFile)
 {
-    return Launch(program, width, height, savedFile) && AwaitReady();
-}
-
-bool WatchdogProcess::Launch(const std::string& program, int width, int height, const std::string& savedFile)
-{
-    if (Running() || launched_.connection != -1)
+    if (Running())
         return true;
     std::wstring pipeName;
     const HANDLE server = CreateServerEnd(pipeName);
@@ -205,35 +196,21 @@ bool WatchdogProcess::Launch(const std::string& program, int width, int height, 
         return false;
     }
     CloseHandle(started.hThread);
-    launched_ = {AsInt(server), AsInt(started.hProcess), static_cast<int>(started.dwProcessId), program, width, height,
-                 savedFile};
-    return true;
-}
-
-bool WatchdogProcess::AwaitReady()
-{
-    if (Running())
-        return true;
-    if (launched_.connection == -1)
-        return false;
-    Launched launched = std::exchange(launched_, Launched{});
-    const HANDLE server = AsHandle(launched.connection);
-    const HANDLE process = AsHandle(launched.process);
-    if (!WaitForReady(server, process)) {
-        std::fprintf(stderr, "zorvick: the display watchdog %s did not start\n", launched.program.c_str());
+    if (!WaitForReady(server, started.hProcess)) {
+        std::fprintf(stderr, "zorvick: the display watchdog %s did not start\n", program.c_str());
         CloseHandle(server);
-        TerminateProcess(process, 1);
-        WaitForSingleObject(process, kExitWaitMs);
-        CloseHandle(process);
+        TerminateProcess(started.hProcess, 1);
+        WaitForSingleObject(started.hProcess, kExitWaitMs);
+        CloseHandle(started.hProcess);
         return false;
     }
-    connection_ = launched.connection;
-    process_ = launched.process;
-    pid_ = launched.pid;
-    program_ = std::move(launched.program);
-    width_ = launched.width;
-    height_ = launched.height;
-    savedFile_ = std::move(launched.savedFile);
+    connection_ = AsInt(server);
+    process_ = AsInt(started.hProcess);
+    pid_ = static_cast<int>(started.dwProcessId);
+    program_ = program;
+    width_ = width;
+    height_ = height;
+    savedFile_ = savedFile;
     if (listener_)
         listener_(process_);
     return true;

@@ -71,10 +71,7 @@ std::optional<int> Launcher::FormLoad()
     if (record_.FileIsOurs())
         guard_->ClaimSavedFile(setup_.savedFilePath, record_.content);
     if (choice_.switchDisplay) {
-        const bool launched = !setup_.watchdogProgram.empty() && guard_->LaunchWatchdog(setup_.watchdogProgram);
-        // The welcome screen is built for the layout's mode while the watchdog's process starts.
-        BuildWelcomeScreen(DesignFit{});
-        if (launched && guard_->AwaitWatchdog())
+        if (!setup_.watchdogProgram.empty() && guard_->StartWatchdog(setup_.watchdogProgram))
             watchdogKeeper_ = std::make_unique<WatchdogKeeper>(*guard_);
         display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight);
         // Whatever the display did (switched, refused, or cannot switch at
@@ -86,9 +83,7 @@ std::optional<int> Launcher::FormLoad()
 
     numLock_ = std::make_unique<NumLockHold>();
     hide();
-    // Built again, fitted, where the screen is not in the layout's mode (rarely after a switch).
-    if (const DesignFit fit = FitToScreen(); !welcome_ || !fit.IsIdentity())
-        BuildWelcomeScreen(fit);
+    BuildWelcomeScreen(FitToScreen());
     welcome_->show();
     welcome_->raise();
     welcome_->activateWindow();
@@ -99,7 +94,6 @@ void Launcher::BuildWelcomeScreen(const DesignFit& fit)
 {
     if (setup_.fontsReady)
         setup_.fontsReady();
-    welcome_.reset();
     welcome_ = std::make_unique<WelcomeScreen>(choice_.layout, fit, links_, [this] { Exit(); });
 }
 

@@ -109,8 +109,7 @@ private slots:
     void watchdogOutlivesEveryCatchableSignal_data();
     void watchdogOutlivesEveryCatchableSignal();
     void killedWatchdogIsReplacedWithTheSameMode();
-    void watchdogStartsInTwoHalves();
-    void launchedWatchdogThatNeverGetsReadyIsEnded();
+    void watchdogThatNeverGetsReadyIsEnded();
     void programsRestoreRemovesOnlyTheFileItWrote_data();
     void programsRestoreRemovesOnlyTheFileItWrote();
     void watchdogRemovesTheFileOnlyAfterItsRestore_data();
@@ -321,47 +320,13 @@ void RestoreGuardTest::killedWatchdogIsReplacedWithTheSameMode()
     QVERIFY(display.ChangeCalls().empty());
 }
 
-void RestoreGuardTest::watchdogStartsInTwoHalves()
-{
-    qputenv("WAYLAND_DISPLAY", "zorvick-test-none");
-    qunsetenv("DISPLAY");
-    MemoryDisplay display(DesktopModes(), {1920, 1080});
-    DisplayModeSwitcher switcher(display);
-
-    RestoreGuard nothingLaunched(switcher, 1920, 1080);
-    QVERIFY(!nothingLaunched.AwaitWatchdog());
-
-    RestoreGuard guard(switcher, 1920, 1080);
-    QVERIFY(guard.LaunchWatchdog(ZORVICK_WATCHDOG));
-    QVERIFY(!guard.Watchdog().Running()); // launched, not yet known to be ready
-    QVERIFY(guard.AwaitWatchdog());
-    QVERIFY(guard.Watchdog().Running());
-    const pid_t pid = guard.Watchdog().Pid();
-    QCOMPARE(CommandLine(pid).mid(1), (QStringList{"1920", "1080"}));
-    QVERIFY(!guard.Watchdog().Lost());
-    guard.MarkRestored();
-    QVERIFY(ProcessGone(pid));
-
-    // Paid while the watchdog was starting (a signal, say): it is let go at once.
-    const QList<pid_t> before = Children();
-    RestoreGuard paidEarly(switcher, 1920, 1080);
-    QVERIFY(paidEarly.LaunchWatchdog(ZORVICK_WATCHDOG));
-    QCOMPARE(Children().size(), before.size() + 1);
-    QVERIFY(paidEarly.RestoreNow());
-    QVERIFY(!paidEarly.AwaitWatchdog());
-    QVERIFY(!paidEarly.Watchdog().Running());
-    QVERIFY(!paidEarly.ReplaceLostWatchdog());
-    QCOMPARE(Children(), before); // ended and reaped
-}
-
-void RestoreGuardTest::launchedWatchdogThatNeverGetsReadyIsEnded()
+void RestoreGuardTest::watchdogThatNeverGetsReadyIsEnded()
 {
     MemoryDisplay display(DesktopModes(), {1920, 1080});
     DisplayModeSwitcher switcher(display);
     const QList<pid_t> before = Children();
     RestoreGuard guard(switcher, 1920, 1080);
-    QVERIFY(guard.LaunchWatchdog("/bin/true")); // starts, then ends without a word
-    QVERIFY(!guard.AwaitWatchdog());
+    QVERIFY(!guard.StartWatchdog("/bin/true")); // starts, then ends without a word
     QVERIFY(!guard.Watchdog().Running());
     QCOMPARE(Children(), before); // reaped
 }
