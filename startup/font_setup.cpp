@@ -10,25 +10,10 @@
 
 namespace zorvick {
 
-namespace {
-
-void RegisterAndCheckDesignFonts()
-{
-    RegisterFontSubstitutions();
-    ReportMissingDesignFaces();
-}
-
-} // namespace
-
 FontSetup::FontSetup()
 {
     try {
-        // The thread reads the configuration, then does the step it is handed (none: nothing).
-        worker_ = std::thread([next = next_.get_future()]() mutable {
-            ReadSystemFontConfiguration();
-            if (const Step step = next.get())
-                step();
-        });
+        worker_ = std::thread(ReadSystemFontConfiguration);
     } catch (const std::system_error& error) {
         std::fprintf(stderr, "zorvick: no thread for the font set-up (%s); it is done on the main thread\n",
                      error.what());
@@ -41,27 +26,18 @@ FontSetup::~FontSetup()
     Wait();
 }
 
-void FontSetup::StartDesignFonts()
+void FontSetup::ReadyDesignFonts()
 {
-    if (designFontsStarted_)
+    if (designFontsReady_)
         return;
-    designFontsStarted_ = true;
-    if (!handed_ && worker_.joinable()) {
-        handed_ = true;
-        next_.set_value(&RegisterAndCheckDesignFonts);
-        return;
-    }
-    Wait(); // no thread, or it has already ended: done here
-    RegisterAndCheckDesignFonts();
+    designFontsReady_ = true;
+    Wait();
+    RegisterFontSubstitutions();
+    ReportMissingDesignFaces();
 }
 
 void FontSetup::Wait()
 {
-    if (!handed_) {
-        handed_ = true;
-        if (worker_.joinable())
-            next_.set_value(nullptr);
-    }
     if (worker_.joinable())
         worker_.join();
 }

@@ -2,20 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include <future>
 #include <thread>
 
 namespace zorvick {
 
-// The fonts' part of the start-up, done on a second thread beside the main thread's own
-// steps. The system's font configuration and its font caches are read while the
-// QApplication connects to the display; the carried faces and the substitutions of the
-// design faces are registered and the design faces checked while the launcher takes its
-// lock, records the display mode and starts the watchdog. Neither needs the main thread,
-// and each costs about as much as the steps it runs beside.
-//
-// The main thread touches no font between StartDesignFonts() and Wait(): the screens are
-// built after Wait().
+// The fonts' part of the start-up. The system's font configuration and its font caches are
+// read on a second thread while the QApplication connects to the display: that is
+// fontconfig's own initialisation, which fontconfig makes safe to run beside other threads,
+// and the toolkit's first font look-up then finds it done. Everything that touches the
+// toolkit's fonts (the carried faces, the substitutions of the design faces, the check of
+// the design faces) runs on the main thread, in ReadyDesignFonts().
 class FontSetup {
 public:
     // Starts reading the system's font configuration (fontconfig; nothing to do elsewhere).
@@ -25,21 +21,19 @@ public:
 
     FontSetup(const FontSetup&) = delete;
     FontSetup& operator=(const FontSetup&) = delete;
+    FontSetup(FontSetup&&) = delete;
+    FontSetup& operator=(FontSetup&&) = delete;
 
-    // Once the QApplication exists: registers the design fonts (RegisterFontSubstitutions)
-    // and reports missing design faces on standard error, after the configuration is read.
-    // On the calling thread when the other one has ended already. Once only.
-    void StartDesignFonts();
+    // Once the QApplication exists, before the first screen is built: waits for the
+    // configuration, then registers the design fonts (RegisterFontSubstitutions) and
+    // reports missing design faces on standard error. Does nothing the second time.
+    void ReadyDesignFonts();
 
-    // Returns when everything started is done; at once after that.
+    // Returns when the configuration has been read; at once after that.
     void Wait();
 
 private:
-    using Step = void (*)();
-
-    std::promise<Step> next_;
-    bool handed_ = false; // the thread has its step (or none)
-    bool designFontsStarted_ = false;
+    bool designFontsReady_ = false;
     std::thread worker_;
 };
 

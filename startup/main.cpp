@@ -28,13 +28,12 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     zorvick::InitLayoutResources();
     zorvick::InstallToolkitTranslations();
-    fonts.StartDesignFonts();
 
     zorvick::LauncherSetup setup = zorvick::LauncherSetup::Real();
-    setup.fontsReady = [&fonts] { fonts.Wait(); };
+    setup.fontsReady = [&fonts] { fonts.ReadyDesignFonts(); };
     zorvick::Launcher f0(std::move(setup));
     const std::optional<int> endNow = f0.FormLoad();
-    fonts.Wait(); // before the QApplication goes, also where no screen was built
+    fonts.Wait(); // also where no screen was built
     if (endNow)
         return *endNow;
     return QApplication::exec();

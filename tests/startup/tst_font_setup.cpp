@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-// The fonts set up on a second thread during the start-up, as main does it: begun before
-// the QApplication exists, finished by Wait() before any screen is built.
+// The fonts set up during the start-up, as main does it: the configuration read on a second
+// thread begun before the QApplication exists, the design fonts registered on the main
+// thread before any screen is built.
 #include "bundled_fonts.h"
 #include "font_setup.h"
 
@@ -24,23 +25,25 @@ public:
     explicit FontSetupTest(FontSetup* startup) : startup_(startup) {}
 
 private slots:
-    // After Wait() the main thread finds what the other thread registered: the carried
+    // The second thread touches none of the toolkit's fonts: once it is done nothing of the
+    // design fonts is registered yet. ReadyDesignFonts() then registers them: the carried
     // faces in the font database, drawing their own family, and the design faces' names
     // standing for them first.
-    void designFontsReadyAfterWait()
+    void designFontsReadyOnTheMainThread()
     {
         startup_->Wait();
+        QVERIFY(QFont::substitutes(QStringLiteral("SimHei")).isEmpty());
+        QVERIFY(!QFontDatabase::families().contains(QLatin1String(kBundledSansMono)));
+        startup_->ReadyDesignFonts();
         const QStringList families = QFontDatabase::families();
         QVERIFY(families.contains(QLatin1String(kBundledSerif)));
         QVERIFY(families.contains(QLatin1String(kBundledSansMono)));
         QCOMPARE(QFontInfo(QFont(QLatin1String(kBundledSerif))).family(), QLatin1String(kBundledSerif));
         QVERIFY(IsBundledFamily(QFont::substitutes(QStringLiteral("宋体")).value(0)));
         QVERIFY(IsBundledFamily(QFont::substitutes(QStringLiteral("SimHei")).value(0)));
-        startup_->Wait(); // again: returns at once
     }
 
-    // A start that ends before the design fonts are handed over (another copy runs) still
-    // ends: the thread, waiting for its next step, is told there is none.
+    // A start that ends before the design fonts are wanted (another copy runs) still ends.
     void endsWithoutDesignFonts()
     {
         auto ending = std::async(std::launch::async, [] { FontSetup unused; });
@@ -52,7 +55,7 @@ private slots:
     {
         FontSetup late;
         late.Wait();
-        late.StartDesignFonts();
+        late.ReadyDesignFonts();
         QCOMPARE(QFontInfo(QFont(QLatin1String(kBundledSansMono))).family(), QLatin1String(kBundledSansMono));
     }
 
@@ -64,7 +67,6 @@ int main(int argc, char** argv)
 {
     FontSetup startup;
     QApplication app(argc, argv);
-    startup.StartDesignFonts();
     FontSetupTest test(&startup);
     QTEST_SET_MAIN_SOURCE_PATH
     const int result = QTest::qExec(&test, argc, argv);
