@@ -186,11 +186,19 @@ void ChallengeWindow::Apply(const BoxEffects& effects)
     ShowView();
 }
 
-// With `holdRepaints` the labels take their new texts at once, but their repaint waits for
-// the next display frame; otherwise whatever was held back is painted now.
+// Brings every control to what the rules' view says. With `holdRepaints` the labels take
+// their new texts at once, but their repaint waits for the next display frame; otherwise
+// whatever was held back is painted now.
 void ChallengeWindow::ShowView(bool holdRepaints)
 {
     const ChallengeView& view = rules_->View();
+    ShowTexts(view, holdRepaints);
+    ShowControlStates(view);
+    ShowTimer(view);
+}
+
+void ChallengeWindow::ShowTexts(const ChallengeView& view, bool holdRepaints)
+{
     if (view.caption != shown_.caption) {
         shown_.caption = view.caption;
         setWindowTitle(TextOf(view.caption));
@@ -208,13 +216,15 @@ void ChallengeWindow::ShowView(bool holdRepaints)
     }
     if (!holdRepaints)
         clockRepaints_.Release();
+}
 
-    // Controls that become usable first, then the focus, then controls that
-    // stop being usable: the focus never rests on a control that is about to
-    // go, so the toolkit has no reason to move it on its own. Each move is then
-    // a single one (a screen reader announces every control that gets the
-    // focus), and the only focus the controls report back is the one the rules
-    // chose.
+// Controls that become usable first, then the focus, then controls that stop being usable:
+// the focus never rests on a control that is about to go, so the toolkit has no reason to
+// move it on its own. Each move is then a single one (a screen reader announces every
+// control that gets the focus), and the only focus the controls report back is the one
+// the rules chose.
+void ChallengeWindow::ShowControlStates(const ChallengeView& view)
+{
     if (view.text1Enabled && !shown_.text1Enabled)
         ui_->Text1->setEnabled(true);
     if (view.command1Enabled && !shown_.command1Enabled)
@@ -242,15 +252,18 @@ void ChallengeWindow::ShowView(bool holdRepaints)
     shown_.command3Visible = view.command3Visible;
     shown_.command3Enabled = view.command3Enabled;
     shown_.focus = view.focus;
+}
 
-    if (view.timerOn != shown_.timerOn) {
-        shown_.timerOn = view.timerOn;
-        lastTickMs_.reset();
-        if (view.timerOn)
-            timer1_->start();
-        else
-            timer1_->stop();
-    }
+void ChallengeWindow::ShowTimer(const ChallengeView& view)
+{
+    if (view.timerOn == shown_.timerOn)
+        return;
+    shown_.timerOn = view.timerOn;
+    lastTickMs_.reset();
+    if (view.timerOn)
+        timer1_->start();
+    else
+        timer1_->stop();
 }
 
 QWidget* ChallengeWindow::WidgetOf(Control control) const

@@ -69,6 +69,9 @@ private:
     bool JudgeCharacter(char32_t code);
     void Apply(const BoxEffects& effects);
     void ShowView(bool holdRepaints = false);
+    void ShowTexts(const ChallengeView& view, bool holdRepaints);
+    void ShowControlStates(const ChallengeView& view);
+    void ShowTimer(const ChallengeView& view);
     QWidget* WidgetOf(Control control) const;
     Control ControlOf(const QObject* widget) const;
     void ReadShownState();
