@@ -19,7 +19,7 @@ run_pkgs=(fonts-noto-cjk fonts-roboto-unhinted xdg-utils qt6-wayland qt6-transla
 virtual_display_pkgs=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xauth
                       xdotool imagemagick)
 package_pkgs=(dpkg-dev file)
-test_pkgs=(fonts-noto-core fonts-dejavu-core x11-apps mingw-w64 wine64 clang-format clang libclang-rt-14-dev git weston
+test_pkgs=(fonts-noto-core fonts-dejavu-core x11-apps faketime mingw-w64 wine64 clang-format clang libclang-rt-14-dev git weston
            dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 procps
            lintian appstream desktop-file-utils clang-tidy cppcheck ccache tzdata)
 # The Chinese input methods of the end-to-end tests, with their pinyin and the Qt 6

@@ -8,13 +8,16 @@
 #   four-three   a 1280x1024 screen, switched to 1024x768
 #   fitted       a monitor without 1366x768 (run with tests/e2e/xorg-monitor.conf):
 #                the wide design fitted to the 1920x1080 screen
+#   midnight     as wide, but the game's clock reaches midnight 20 s after the start
+#                (libfaketime): one attempt that local midnight ends
 # The game is started as its menu entry starts it: by name, in the home folder, with
 # no toolkit variable. The keyboard plays four attempts, one for each ending that a
 # pupil can cause (a wrong number, a pause of 2 seconds, a non-digit after 101 right
-# numbers, Backspace); at load, during an attempt and after each ending a root-window
-# screenshot is read by CHALLENGE_PIXELS: every text of the screen drawn in its
-# control's rectangle and colour, the running and stopped clocks read, and the
-# controls that must be empty without any ink.
+# numbers, Backspace), or in the midnight case the one that midnight ends; at load,
+# during an attempt and after each ending a root-window screenshot is read by
+# CHALLENGE_PIXELS: every text of the screen drawn in its control's rectangle and
+# colour, the running and stopped clocks read, and the controls that must be empty
+# without any ink.
 set -uo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -30,10 +33,26 @@ case "$case_name" in
   wide) pair=wide fit=design start=1920x1080 mode=1366x768 ;;
   four-three) pair=four-three fit=design start=1280x1024 mode=1024x768 ;;
   fitted) pair=wide fit=1920x1080 start=1920x1080 mode=1920x1080 ;;
+  midnight) pair=wide fit=design start=1920x1080 mode=1366x768 ;;
   *) fail "unknown case $case_name" ;;
 esac
-screen_is "$start" || fail "this case wants a $start screen, the screen is $(current)"
-trap 'stop_game' EXIT
+# The midnight case moves only the game's time of day, by a fixed number of seconds so
+# that its midnight comes 20 s after the start; its steady clock, which times the
+# toolkit's timers, stays the machine's.
+late_clock=()
+if [ "$case_name" = midnight ]; then
+  faketime_library=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+  [ -e "$faketime_library" ] || skip "libfaketime is missing (Debian package faketime)"
+  # The offset, and the machine's time (in microseconds) when the game's clock reaches
+  # its midnight.
+  read -r offset midnight_at < <(python3 -c "
+import datetime, time
+now = time.time()
+midnight = datetime.datetime.combine(datetime.date.today() + datetime.timedelta(days=1), datetime.time()).timestamp()
+offset = int(midnight - 20 - now)
+print(offset, int((midnight - offset) * 1e6))")
+  late_clock=(LD_PRELOAD="$faketime_library" FAKETIME="$(printf '%+d' "$offset")" DONT_FAKE_MONOTONIC=1)
+fi
 
 # As the menu starts it: the program's name looked up in PATH, the home folder as the
 # current folder, and only the session's own variables.
@@ -42,7 +61,7 @@ HOME=$PWD/home
 cd "$HOME" || fail "no home folder"
 env -i HOME="$HOME" PATH="$(dirname "$game"):/usr/bin:/bin" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
   XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" \
-  ZORVICK_E2E_RUN="$ZORVICK_E2E_RUN" "$(basename "$game")" >"$(game_out)" 2>"$(game_err)" &
+  ZORVICK_E2E_RUN="$ZORVICK_E2E_RUN" "${late_clock[@]}" "$(basename "$game")" >"$(game_out)" 2>"$(game_err)" &
 game_pid=$!
 wait_for 15 windows_of_game_are 1 || { show_game_output; fail "no welcome window within 15 s"; }
 wait_for 5 screen_is "$mode" || fail "the screen is $(current), expected $mode"
@@ -93,6 +112,29 @@ captions=(Label25='姓    名' Label5=最好成绩 Label20=持续时长 Label22=
 clocks=(Label14~seconds Label13~hundredths Label2~seconds Label11~hundredths)
 
 shot load 0
+if [ "$case_name" = midnight ]; then
+  # Milliseconds until the game's clock reaches midnight.
+  to_midnight() { echo $(((midnight_at - ${EPOCHREALTIME/./}) / 1000)); }
+  [ "$(to_midnight)" -gt 8000 ] || fail "signing in took until $(to_midnight) ms before midnight; too late to start"
+  # Start, then a right number every half second up to one second before midnight: the
+  # key gap is 1 s when the day ends, so midnight, not the gap, ends the attempt.
+  press space
+  typed=0
+  while [ "$(to_midnight)" -gt 1200 ]; do
+    typed=$((typed + 1))
+    press $(echo "$typed" | sed 's/./& /g') Return
+    sleep 0.5
+  done
+  shot midnight 1.8
+  see midnight 6 "${captions[@]}" --disabled Text1 Text1= Label4=" $typed" Label9=√ Label1='时间到!' \
+    Label6= Label3= Label21= Label23= Label13=00 Label14~seconds Label2~seconds Label11~hundredths
+  keep_pictures
+  kill -TERM "$game_pid"
+  expect_game_ends 5 143
+  wait_for 5 screen_is "$start" || fail "after the game the screen is $(current), expected $start"
+  ok "the screen is $start again"
+  exit 0
+fi
 see load 6 "${captions[@]}" Text1= Label14=0999 Label13=00 Label2=0 Label11=00 \
   Label4= Label9= Label1= Label3= Label6= Label21= Label23=
 
