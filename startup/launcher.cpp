@@ -48,7 +48,7 @@ Launcher::Launcher(LauncherSetup setup, QWidget* parent)
       singleCopy_(setup_.lockFilePath)
 {
     ui_->setupUi(this);
-    connect(&terminationSignals_, &TerminationSignals::Received, this, &Launcher::EndOnSignal);
+    connect(&terminationSignals_, &TerminationSignals::received, this, &Launcher::EndOnSignal);
 }
 
 Launcher::~Launcher() = default;

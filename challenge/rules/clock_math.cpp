@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "clock_math.h"
 
+#include "round_half_even.h"
+
 #include <cmath>
 #include <limits>
 
@@ -29,10 +31,9 @@ std::int64_t WholeSeconds(std::int32_t milliseconds)
 
 std::int32_t Hundredths(std::int32_t milliseconds)
 {
-    // Halves go to the even neighbour: the default rounding mode of nearbyint. A tenth
-    // of a whole number of milliseconds below 1000 is exact at every half.
+    // A tenth of a whole number of milliseconds below 1000 is exact at every half.
     const std::int32_t rest = milliseconds % 1000;
-    return static_cast<std::int32_t>(std::nearbyint(rest / 10.0));
+    return static_cast<std::int32_t>(RoundHalfToEven(rest / 10.0));
 }
 
 } // namespace zorvick

@@ -45,7 +45,7 @@ int main(int argc, char** argv)
                                 static_cast<int>(zorvick::NumericValueOfText(heightText)));
     guard.ClaimSavedFile(zorvick::kSavedModeFileName, zorvick::SavedModeFileContent(widthText, heightText));
     zorvick::TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &zorvick::TerminationSignals::Received, [&guard](int signo) {
+    QObject::connect(&terminationSignals, &zorvick::TerminationSignals::received, [&guard](int signo) {
         guard.RestoreNow();
         QCoreApplication::exit(128 + signo);
     });

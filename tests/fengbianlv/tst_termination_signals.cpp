@@ -48,7 +48,7 @@ void TerminationSignalsTest::signalReachesTheEventLoop()
     QFETCH(int, signo);
     TerminationSignals watched;
     QVERIFY(watched.Active());
-    QSignalSpy received(&watched, &TerminationSignals::Received);
+    QSignalSpy received(&watched, &TerminationSignals::received);
 
     QCOMPARE(::raise(signo), 0);
     // Not from inside the handler: only once the event loop runs.
@@ -65,7 +65,7 @@ void TerminationSignalsTest::ignoredSignalStaysIgnored()
     std::signal(SIGHUP, SIG_IGN);
     {
         TerminationSignals watched;
-        QSignalSpy received(&watched, &TerminationSignals::Received);
+        QSignalSpy received(&watched, &TerminationSignals::received);
         QCOMPARE(CurrentHandler(SIGHUP), QString("ignored"));
         QCOMPARE(::raise(SIGHUP), 0);
         QVERIFY(!received.wait(200));

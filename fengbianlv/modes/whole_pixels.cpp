@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "whole_pixels.h"
 
+#include "round_half_even.h"
+
 #include <cmath>
 #include <limits>
 
@@ -11,16 +13,7 @@ std::optional<std::int32_t> WholePixels(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    // Not nearbyint: that follows the floating-point unit's rounding mode, and the
-    // result must not depend on what a library may have set it to.
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    double rounded = below;
-    if (fraction > 0.5) {
-        rounded = below + 1;
-    } else if (fraction == 0.5) {
-        rounded = std::fmod(below, 2.0) == 0.0 ? below : below + 1;
-    }
+    const double rounded = RoundHalfToEven(value);
     constexpr double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr double highest = std::numeric_limits<std::int32_t>::max();
     if (rounded < lowest || rounded > highest)

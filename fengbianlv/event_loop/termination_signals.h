@@ -11,11 +11,11 @@ namespace zorvick {
 // Brings SIGINT, SIGTERM and SIGHUP into the Qt event loop. The signal
 // handler only writes the signal number into a pipe (nothing else is safe
 // there: no X call, no allocation); a socket notifier on the pipe's other end
-// emits Received() from the event loop, where the program can restore the
+// emits received() from the event loop, where the program can restore the
 // display and quit:
 //
 //   TerminationSignals terminationSignals;
-//   QObject::connect(&terminationSignals, &TerminationSignals::Received, [&](int signo) {
+//   QObject::connect(&terminationSignals, &TerminationSignals::received, [&](int signo) {
 //       guard.RestoreNow();
 //       QCoreApplication::exit(128 + signo);
 //   });
@@ -32,7 +32,7 @@ namespace zorvick {
 // (SIGHUP), log-off and shut-down as 15 (SIGTERM); and the end of the
 // session (WM_ENDSESSION, see SessionEndFilter) as 15. For the events after
 // which Windows ends the process (closed, log-off, shut-down, end of
-// session), Received() has run to its end before Windows goes on.
+// session), received() has run to its end before Windows goes on.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +44,7 @@ public:
     bool Active() const { return platform_ != nullptr; }
 
 signals:
-    void Received(int signo);
+    void received(int signo);
 
 private:
     struct Platform; // the platform's handlers and what they need

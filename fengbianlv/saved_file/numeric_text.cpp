@@ -53,18 +53,21 @@ long LeadingDigitExponent(const std::string& mantissa)
     return 0;
 }
 
-} // namespace
-
-double NumericValueOfText(std::string_view text)
+// The number's sign: "-" after a minus, empty after a plus or none.
+std::string ReadSign(NumberScanner& scan)
 {
-    NumberScanner scan(text);
     std::string sign;
     if (scan.Peek() == '+' || scan.Peek() == '-') {
         if (scan.Peek() == '-')
             sign = "-";
         scan.Take();
     }
+    return sign;
+}
 
+// Digits with at most one decimal point; empty when they hold no digit.
+std::string ReadMantissa(NumberScanner& scan)
+{
     std::string mantissa;
     bool sawDigit = false;
     bool sawPoint = false;
@@ -74,51 +77,71 @@ double NumericValueOfText(std::string_view text)
         mantissa += c;
         scan.Take();
     }
-    if (!sawDigit)
-        return 0.0;
+    return sawDigit ? mantissa : std::string();
+}
 
-    std::string exponent;
+// The exponent, E or D with an optional sign and digits, as "e[-]digits" for
+// from_chars; empty (and nothing taken) when no digit follows the letter.
+std::string ReadExponent(NumberScanner& scan)
+{
     const char marker = scan.Peek();
-    if (marker == 'e' || marker == 'E' || marker == 'd' || marker == 'D') {
-        const std::size_t before = scan.Position();
+    if (marker != 'e' && marker != 'E' && marker != 'd' && marker != 'D')
+        return {};
+    const std::size_t before = scan.Position();
+    scan.Take();
+    std::string exponentSign;
+    if (scan.Peek() == '+' || scan.Peek() == '-') {
+        if (scan.Peek() == '-')
+            exponentSign = "-";
         scan.Take();
-        std::string digits;
-        std::string exponentSign;
-        if (scan.Peek() == '+' || scan.Peek() == '-') {
-            if (scan.Peek() == '-')
-                exponentSign = "-";
-            scan.Take();
-        }
-        while (IsDigit(scan.Peek())) {
-            digits += scan.Peek();
-            scan.Take();
-        }
-        if (digits.empty()) {
-            scan.Rewind(before);
-        } else {
-            exponent = "e" + exponentSign + digits;
-        }
     }
+    std::string digits;
+    while (IsDigit(scan.Peek())) {
+        digits += scan.Peek();
+        scan.Take();
+    }
+    if (digits.empty()) {
+        scan.Rewind(before);
+        return {};
+    }
+    return "e" + exponentSign + digits;
+}
+
+// The value of a number too large or too small for a double: infinity or
+// zero with its sign, told apart by the decimal exponent of its leading digit.
+double OutOfRangeValue(const std::string& sign, const std::string& mantissa, const std::string& exponent)
+{
+    long magnitude = LeadingDigitExponent(mantissa);
+    if (!exponent.empty()) {
+        const std::string_view digits = std::string_view(exponent).substr(exponent[1] == '-' ? 2 : 1);
+        const long limit = 100000;
+        long shift = 0;
+        for (char c : digits)
+            shift = shift < limit ? shift * 10 + (c - '0') : limit;
+        magnitude += exponent[1] == '-' ? -shift : shift;
+    }
+    if (magnitude <= 0)
+        return sign.empty() ? 0.0 : -0.0;
+    const double huge = std::numeric_limits<double>::infinity();
+    return sign.empty() ? huge : -huge;
+}
+
+} // namespace
+
+double NumericValueOfText(std::string_view text)
+{
+    NumberScanner scan(text);
+    const std::string sign = ReadSign(scan);
+    const std::string mantissa = ReadMantissa(scan);
+    if (mantissa.empty())
+        return 0.0;
+    const std::string exponent = ReadExponent(scan);
 
     const std::string number = sign + mantissa + exponent;
     double value = 0.0;
     const std::errc error = std::from_chars(number.data(), number.data() + number.size(), value).ec;
-    if (error == std::errc::result_out_of_range) {
-        // Too large or too small for a double: tell which from the magnitude.
-        long magnitude = LeadingDigitExponent(mantissa);
-        if (!exponent.empty()) {
-            const std::string_view digits = std::string_view(exponent).substr(exponent[1] == '-' ? 2 : 1);
-            const long limit = 100000;
-            long shift = 0;
-            for (char c : digits)
-                shift = shift < limit ? shift * 10 + (c - '0') : limit;
-            magnitude += exponent[1] == '-' ? -shift : shift;
-        }
-        if (magnitude <= 0)
-            return sign.empty() ? 0.0 : -0.0;
-        const double huge = std::numeric_limits<double>::infinity();
-        return sign.empty() ? huge : -huge;
-    }
+    if (error == std::errc::result_out_of_range)
+        return OutOfRangeValue(sign, mantissa, exponent);
     return error == std::errc() ? value : 0.0;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The ways Windows tells a program to end, brought into the Qt event loop as
-// TerminationSignals::Received(): the console's control events (only a
+// TerminationSignals::received(): the console's control events (only a
 // program that has a console gets them) and the end of the session.
 #include "termination_signals.h"
 
@@ -18,7 +18,7 @@
 namespace zorvick {
 namespace {
 
-// The numbers Received() carries, as the POSIX signals of the same meaning.
+// The numbers received() carries, as the POSIX signals of the same meaning.
 constexpr int kHangUp = 1;
 constexpr int kInterrupt = 2;
 constexpr int kTerminate = 15;
@@ -27,7 +27,7 @@ constexpr int kTerminate = 15;
 constexpr DWORD kHandledWaitMs = 4000;
 
 std::atomic<TerminationSignals*> g_instance{nullptr};
-HANDLE g_handled = nullptr; // set once Received() has run for a control event
+HANDLE g_handled = nullptr; // set once received() has run for a control event
 
 // Runs on a thread of its own that Windows starts for the event.
 BOOL WINAPI OnControlEvent(DWORD event)
@@ -55,7 +55,7 @@ BOOL WINAPI OnControlEvent(DWORD event)
     QMetaObject::invokeMethod(
         self,
         [self, signo] {
-            emit self->Received(signo);
+            emit self->received(signo);
             SetEvent(g_handled);
         },
         Qt::QueuedConnection);
@@ -69,7 +69,7 @@ BOOL WINAPI OnControlEvent(DWORD event)
 } // namespace
 
 struct TerminationSignals::Platform {
-    explicit Platform(TerminationSignals* owner) : sessionEnd([owner] { emit owner->Received(kTerminate); }) {}
+    explicit Platform(TerminationSignals* owner) : sessionEnd([owner] { emit owner->received(kTerminate); }) {}
     SessionEndFilter sessionEnd;
     bool filterInstalled = false;
 };

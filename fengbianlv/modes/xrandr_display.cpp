@@ -161,6 +161,102 @@ bool OutputShowsMode(Display* display, std::uint32_t width, std::uint32_t height
     return mode && mode->width == width && mode->height == height;
 }
 
+// The CRTC that is to show the output: the one driving it, or, when the output
+// is connected but off, the first of its CRTCs that drives nothing.
+struct ChosenCrtc {
+    RRCrtc id = None;
+    CrtcPtr info;
+};
+
+ChosenCrtc ChooseCrtc(Display* display, XRRScreenResources* res, const XRROutputInfo& output)
+{
+    ChosenCrtc chosen;
+    if (output.crtc != None) {
+        chosen.id = output.crtc;
+        chosen.info.reset(XRRGetCrtcInfo(display, res, output.crtc));
+        return chosen;
+    }
+    for (int i = 0; i < output.ncrtc && chosen.id == None; ++i) {
+        CrtcPtr candidate(XRRGetCrtcInfo(display, res, output.crtcs[i]));
+        if (candidate && candidate->noutput == 0) {
+            chosen.id = output.crtcs[i];
+            chosen.info = std::move(candidate);
+        }
+    }
+    return chosen;
+}
+
+// The output's mode of width x height to switch to: a preferred one first,
+// then the CRTC's current mode when it has that size (its refresh rate is
+// kept), then any of that size; nothing when the output has none.
+const XRRModeInfo* ChooseMode(const XRRScreenResources* res, const XRROutputInfo& output, const XRRCrtcInfo& crtc,
+                              std::uint32_t width, std::uint32_t height)
+{
+    auto hasSize = [&](const XRRModeInfo* info) { return info && info->width == width && info->height == height; };
+    for (int i = 0; i < output.npreferred && i < output.nmode; ++i) {
+        const XRRModeInfo* info = FindModeInfo(res, output.modes[i]);
+        if (hasSize(info))
+            return info;
+    }
+    const XRRModeInfo* current = FindModeInfo(res, crtc.mode);
+    if (hasSize(current))
+        return current;
+    for (int i = 0; i < output.nmode; ++i) {
+        const XRRModeInfo* info = FindModeInfo(res, output.modes[i]);
+        if (hasSize(info))
+            return info;
+    }
+    return nullptr;
+}
+
+// The physical size to give `pixels` of the X screen so that its dots per
+// inch stay what they were; 96 dpi when the server does not know its size.
+int Millimetres(int pixels, int oldPixels, int oldMm)
+{
+    if (oldPixels > 0 && oldMm > 0)
+        return static_cast<int>(std::lround(double(pixels) * oldMm / oldPixels));
+    return static_cast<int>(std::lround(pixels * 25.4 / 96.0));
+}
+
+// Sets `crtc` to `mode` for `output`, at its place and rotation. The X screen
+// after the change holds this CRTC in its new mode and every other output
+// where it is: a second monitor is neither moved nor cut off. The screen grows
+// first so that both the old and the new arrangement fit, the CRTC moves to
+// the new mode, then the screen shrinks to what it now shows; all of it with
+// the server grabbed.
+void ApplyMode(Display* display, XRRScreenResources* res, RROutput output, const ChosenCrtc& crtc,
+               const XRRModeInfo& mode)
+{
+    const Window root = DefaultRootWindow(display);
+    const int screen = DefaultScreen(display);
+    const int oldWidth = DisplayWidth(display, screen);
+    const int oldHeight = DisplayHeight(display, screen);
+    const ScreenSize rootSize = RootWindowSize(display);
+    const int curWidth = rootSize.width > 0 ? rootSize.width : oldWidth;
+    const int curHeight = rootSize.height > 0 ? rootSize.height : oldHeight;
+    const ScreenSize needed = ScreenSizeHolding(display, res, crtc.id, *crtc.info, mode);
+    const int mmWidth = DisplayWidthMM(display, screen);
+    const int mmHeight = DisplayHeightMM(display, screen);
+
+    XGrabServer(display);
+    const int growWidth = std::max(curWidth, needed.width);
+    const int growHeight = std::max(curHeight, needed.height);
+    if (growWidth != curWidth || growHeight != curHeight) {
+        XRRSetScreenSize(display, root, growWidth, growHeight, Millimetres(growWidth, oldWidth, mmWidth),
+                         Millimetres(growHeight, oldHeight, mmHeight));
+    }
+    const Status status = XRRSetCrtcConfig(display, res, crtc.id, CurrentTime, crtc.info->x, crtc.info->y, mode.id,
+                                           crtc.info->rotation, &output, 1);
+    const bool crtcSet = status == RRSetConfigSuccess;
+    const int finalWidth = crtcSet ? needed.width : curWidth;
+    const int finalHeight = crtcSet ? needed.height : curHeight;
+    if (finalWidth != growWidth || finalHeight != growHeight) {
+        XRRSetScreenSize(display, root, finalWidth, finalHeight, Millimetres(finalWidth, oldWidth, mmWidth),
+                         Millimetres(finalHeight, oldHeight, mmHeight));
+    }
+    XUngrabServer(display);
+}
+
 unsigned RefreshRate(const XRRModeInfo& mode)
 {
     double lines = mode.vTotal;
@@ -246,89 +342,13 @@ bool XRandrDisplay::ChangeMode(const ModeRecord& record)
     if (!chosen.info)
         return false;
     XRRScreenResources* res = chosen.resources.get();
-
-    // The output's modes of that size, the preferred ones first.
-    const XRRModeInfo* target = nullptr;
-    for (int i = 0; i < chosen.info->nmode && !target; ++i) {
-        const XRRModeInfo* info = FindModeInfo(res, chosen.info->modes[i]);
-        if (info && info->width == record.dmPelsWidth && info->height == record.dmPelsHeight
-            && i < chosen.info->npreferred) {
-            target = info;
-        }
-    }
-
-    RRCrtc crtc = chosen.info->crtc;
-    CrtcPtr crtcInfo;
-    if (crtc == None) {
-        // The output is connected but off: use the first of its CRTCs that drives nothing.
-        for (int i = 0; i < chosen.info->ncrtc && crtc == None; ++i) {
-            CrtcPtr candidate(XRRGetCrtcInfo(display_, res, chosen.info->crtcs[i]));
-            if (candidate && candidate->noutput == 0) {
-                crtc = chosen.info->crtcs[i];
-                crtcInfo = std::move(candidate);
-            }
-        }
-    } else {
-        crtcInfo.reset(XRRGetCrtcInfo(display_, res, crtc));
-    }
-    if (crtc == None || !crtcInfo)
+    const ChosenCrtc crtc = ChooseCrtc(display_, res, *chosen.info);
+    if (crtc.id == None || !crtc.info)
         return false;
-
-    if (!target) {
-        // Keep the current refresh rate when the current mode has the right size.
-        const XRRModeInfo* current = FindModeInfo(res, crtcInfo->mode);
-        if (current && current->width == record.dmPelsWidth && current->height == record.dmPelsHeight) {
-            target = current;
-        }
-    }
-    for (int i = 0; i < chosen.info->nmode && !target; ++i) {
-        const XRRModeInfo* info = FindModeInfo(res, chosen.info->modes[i]);
-        if (info && info->width == record.dmPelsWidth && info->height == record.dmPelsHeight)
-            target = info;
-    }
+    const XRRModeInfo* target = ChooseMode(res, *chosen.info, *crtc.info, record.dmPelsWidth, record.dmPelsHeight);
     if (!target)
         return false;
-
-    const Window root = DefaultRootWindow(display_);
-    const int screen = DefaultScreen(display_);
-    const int oldWidth = DisplayWidth(display_, screen);
-    const int oldHeight = DisplayHeight(display_, screen);
-    const ScreenSize rootSize = RootWindowSize(display_);
-    const int curWidth = rootSize.width > 0 ? rootSize.width : oldWidth;
-    const int curHeight = rootSize.height > 0 ? rootSize.height : oldHeight;
-    // The X screen after the change holds this CRTC in its new mode and every
-    // other output where it is: a second monitor is neither moved nor cut off.
-    const ScreenSize needed = ScreenSizeHolding(display_, res, crtc, *crtcInfo, *target);
-
-    // Keep the screen's dots per inch; 96 when the server does not know its size.
-    const int mmWidth = DisplayWidthMM(display_, screen);
-    const int mmHeight = DisplayHeightMM(display_, screen);
-    auto millimetres = [](int pixels, int oldPixels, int oldMm) {
-        if (oldPixels > 0 && oldMm > 0)
-            return static_cast<int>(std::lround(double(pixels) * oldMm / oldPixels));
-        return static_cast<int>(std::lround(pixels * 25.4 / 96.0));
-    };
-
-    // Grow the screen so that both the old and the new arrangement fit, move
-    // the CRTC to the new mode, then shrink the screen to what it now shows.
-    XGrabServer(display_);
-    const int growWidth = std::max(curWidth, needed.width);
-    const int growHeight = std::max(curHeight, needed.height);
-    if (growWidth != curWidth || growHeight != curHeight) {
-        XRRSetScreenSize(display_, root, growWidth, growHeight, millimetres(growWidth, oldWidth, mmWidth),
-                         millimetres(growHeight, oldHeight, mmHeight));
-    }
-    RROutput output = chosen.output;
-    const Status status = XRRSetCrtcConfig(display_, res, crtc, CurrentTime, crtcInfo->x, crtcInfo->y, target->id,
-                                           crtcInfo->rotation, &output, 1);
-    const bool crtcSet = status == RRSetConfigSuccess;
-    const int finalWidth = crtcSet ? needed.width : curWidth;
-    const int finalHeight = crtcSet ? needed.height : curHeight;
-    if (finalWidth != growWidth || finalHeight != growHeight) {
-        XRRSetScreenSize(display_, root, finalWidth, finalHeight, millimetres(finalWidth, oldWidth, mmWidth),
-                         millimetres(finalHeight, oldHeight, mmHeight));
-    }
-    XUngrabServer(display_);
+    ApplyMode(display_, res, chosen.output, crtc, *target);
     // An X error on the way (a screen size the server would not take, say)
     // is no answer: the mode was had when the output shows it now.
     return OutputShowsMode(display_, record.dmPelsWidth, record.dmPelsHeight);

@@ -56,7 +56,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
             if (n <= 0)
                 return;
             for (ssize_t i = 0; i < n; ++i)
-                emit Received(bytes[static_cast<std::size_t>(i)]);
+                emit received(bytes[static_cast<std::size_t>(i)]);
         }
     });
 
