@@ -39,12 +39,16 @@ qt_version=${qt_version%%-*}
 
 # Only what the game uses: Widgets on the Windows platform plugin (DirectWrite
 # fonts, the raster paint engine), accessibility for screen readers, the
-# pictures' PNG. The third-party libraries come from Qt's own copies, built in.
-# -O1 keeps the first build short; the game's drawing does not notice.
+# pictures' PNG and JPEG. The third-party libraries come from Qt's own copies,
+# built in. -O1 everywhere (Qt would raise its core and GUI libraries to -O3)
+# keeps the first build short; the game's drawing does not notice. Direct2D
+# stays: in Qt 6.4 the DirectWrite fonts are built only with it, and the
+# platform plugin cannot link without them.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   "-DCMAKE_C_FLAGS_RELEASE=-O1 -DNDEBUG"
   "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
+  -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON
   -DBUILD_SHARED_LIBS=OFF
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++
   -DQT_HOST_PATH=/usr
@@ -68,7 +72,10 @@ qt_options=(
   -DFEATURE_concurrent=OFF
   -DFEATURE_testlib=OFF
   -DFEATURE_tabletevent=OFF
-  -DFEATURE_direct2d=OFF
+  -DFEATURE_graphicsview=OFF
+  -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textodfwriter=OFF
 )
 toolchain=$source_dir/cmake/toolchains/mingw-w64-x86_64.cmake
 compiler_version=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
@@ -148,3 +155,35 @@ fi
 flock -u 9
 echo "Qt for Windows: $qt_dir"
 $qt_only && exit 0
+
+# --- The game -----------------------------------------------------------------
+
+export ZORVICK_QT_WINDOWS=$qt_dir
+build_dir=$source_dir/build-windows-cross
+started=$SECONDS
+cmake --preset windows-cross >/dev/null
+cmake --build --preset windows-cross -j "$jobs"
+echo "The game for Windows built in $((SECONDS - started)) s"
+
+# --- What the teacher copies ----------------------------------------------------
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+stage=$build_dir/zorvick-$version
+rm -rf "$stage" "$build_dir/install"
+cmake --install "$build_dir" --strip >/dev/null
+# The programs and Qt's translations, flat in one folder: the game finds the
+# watchdog beside itself and the translations in "translations" there.
+mkdir -p "$stage"
+cp "$build_dir/install/bin/zorvick.exe" "$build_dir/install/bin/zorvick-watchdog.exe" "$stage/"
+cp -r "$build_dir/install/bin/translations" "$stage/"
+# Text files as Notepad reads them: CR LF, and the read-me in UTF-8 with its mark.
+sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+{ printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/g; s/\$/\r/" packaging/windows/README.txt; } >"$stage/README.txt"
+
+zip=$build_dir/zorvick-$version-windows.zip
+rm -f "$zip"
+(cd "$build_dir" && cmake -E tar cf "$zip" --format=zip "zorvick-$version")
+setup=$build_dir/zorvick-$version-setup.exe
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" packaging/windows/zorvick.nsi
+echo "Portable: $zip"
+echo "Installer: $setup"
