@@ -92,7 +92,10 @@ expect_started() {
   ok "fenbianlv.txt in the folder the game started in holds $start_size CR LF CR LF"
   wait_for 5 watchdog_runs || fail "no zorvick-watchdog.exe runs beside the game"
   expect_keyboard_in "$welcome_window"
-  ok "the welcome window $welcome_window has the keyboard"
+  # ITaskbarList::DeleteTab, which Wine passes on to the window manager.
+  wait_for 3 eval '[[ $(xprop -id "$welcome_window" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]]' ||
+    fail "the welcome window is not kept off the task bar"
+  ok "the welcome window $welcome_window has the keyboard and is kept off the task bar"
 }
 
 # From the focus at show (the emblem): Tab to Enter, the name box, Exit; Enter.
@@ -178,6 +181,8 @@ case "$case_name" in
     window=$(xdotool getwindowfocus)
     origin=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
     ok "the challenge window $window has its client area at $origin"
+    [[ $(xprop -id "$window" _NET_WM_STATE) != *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+      fail "the challenge window is kept off the task bar too"
     cd "$work" || fail "no folder $work"
     # see NAME WANT CHECK...: a root-window screenshot read by challenge_pixels, which
     # draws each control as the Linux build of the game draws it. The Windows build's
