@@ -160,6 +160,13 @@ $qt_only && exit 0
 
 export ZORVICK_QT_WINDOWS=$qt_dir
 build_dir=$source_dir/build-windows-cross
+# A build folder made against another Qt for Windows (older options) starts
+# afresh: its cache keeps that Qt's paths.
+if [ -f "$build_dir/CMakeCache.txt" ] &&
+   ! grep -qxF "Qt6_DIR:PATH=$qt_dir/lib/cmake/Qt6" "$build_dir/CMakeCache.txt"; then
+  echo "build-windows-cross/ was built against another Qt for Windows; building it afresh" >&2
+  rm -rf "$build_dir"
+fi
 started=$SECONDS
 cmake --preset windows-cross >/dev/null
 cmake --build --preset windows-cross -j "$jobs"
