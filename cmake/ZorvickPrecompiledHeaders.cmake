@@ -84,6 +84,12 @@ function(zorvick_precompile_qt_headers)
     if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$" OR target STREQUAL "qt_widgets_pch")
       continue()
     endif()
+    # A Windows GUI program gets Qt's entry point, which defines QT_NEEDS_QMAIN
+    # for its files: the shared header, compiled without it, would not fit.
+    get_target_property(windows_gui ${target} WIN32_EXECUTABLE)
+    if(WIN32 AND windows_gui)
+      continue()
+    endif()
     zorvick_uses_qt_widgets(${target} uses)
     if(uses)
       target_precompile_headers(${target} REUSE_FROM qt_widgets_pch)

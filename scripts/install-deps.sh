@@ -7,6 +7,7 @@
 #   run              what the game needs while it runs (fonts, link opener, Wayland)
 #   virtual-display  a virtual X server to run it on where there is no display
 #   package          build the Debian package
+#   windows          build the Windows program (scripts/build-windows.sh)
 #   test             all of the above, and the test tools
 # Usage: scripts/install-deps.sh SET...   (default: test)
 # As root it installs them; otherwise through sudo; without sudo it lists what
@@ -19,6 +20,10 @@ run_pkgs=(fonts-noto-cjk fonts-roboto-unhinted xdg-utils qt6-wayland qt6-transla
 virtual_display_pkgs=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils x11-utils openbox xauth
                       xdotool imagemagick)
 package_pkgs=(dpkg-dev file)
+# mingw-w64's compilers, the host tools of the Qt that is built for Windows,
+# Qt's Chinese translations to carry along, dpkg-source to unpack Qt's source,
+# NSIS for the installer.
+windows_pkgs=(cmake ninja-build mingw-w64 qt6-base-dev-tools qt6-translations-l10n dpkg-dev nsis)
 test_pkgs=(fonts-noto-core fonts-dejavu-core x11-apps faketime mingw-w64 wine64 clang-format clang libclang-rt-14-dev git weston
            dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 procps
            lintian appstream desktop-file-utils clang-tidy cppcheck ccache tzdata)
@@ -35,10 +40,11 @@ for set in "$@"; do
     run) pkgs+=("${run_pkgs[@]}") ;;
     virtual-display) pkgs+=("${virtual_display_pkgs[@]}") ;;
     package) pkgs+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
+    windows) pkgs+=("${windows_pkgs[@]}") ;;
     test) pkgs+=("${build_pkgs[@]}" "${run_pkgs[@]}" "${virtual_display_pkgs[@]}" "${package_pkgs[@]}"
-                 "${test_pkgs[@]}")
+                 "${windows_pkgs[@]}" "${test_pkgs[@]}")
           lean_pkgs+=("${test_input_method_pkgs[@]}") ;;
-    *) echo "usage: $0 [build|run|virtual-display|package|test]..." >&2; exit 2 ;;
+    *) echo "usage: $0 [build|run|virtual-display|package|windows|test]..." >&2; exit 2 ;;
   esac
 done
 

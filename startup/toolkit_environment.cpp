@@ -45,13 +45,17 @@ void PrepareToolkitEnvironment()
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
 
-    // Only X11 and Wayland sessions set these; elsewhere the default platform stays.
+#ifndef Q_OS_WIN
+    // Only X11 and Wayland sessions set these; elsewhere the default platform stays. A
+    // Windows program has its one platform, whatever it inherits (Wine passes the Unix
+    // session's DISPLAY on).
     if (!IsSet("QT_QPA_PLATFORM")) {
         if (IsSet("DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "xcb");
         else if (IsSet("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "wayland");
     }
+#endif
 }
 
 } // namespace zorvick

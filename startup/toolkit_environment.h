@@ -16,7 +16,8 @@ namespace zorvick {
 // which would make every repaint of the clocks wait for the server.
 //
 // It also picks the platform: X11 (XWayland included) when DISPLAY is set, else
-// Wayland when WAYLAND_DISPLAY is; an explicit QT_QPA_PLATFORM is kept.
+// Wayland when WAYLAND_DISPLAY is; an explicit QT_QPA_PLATFORM is kept. On Windows the
+// platform is always Windows' own.
 void PrepareToolkitEnvironment();
 
 } // namespace zorvick

@@ -5,7 +5,7 @@
 // challenge window this tool builds exactly as the program builds it (same design, shift,
 // fonts, fit and look) and draws with the text expected.
 //
-//   challenge_pixels SHOT.png X,Y PAIR SCREEN [--caret NAME] [--disabled NAME] CHECK...
+//   challenge_pixels SHOT.png X,Y PAIR SCREEN [--drawn-elsewhere] [--caret NAME] [--disabled NAME] CHECK...
 //
 //   SHOT.png  a screenshot of the root window (import -window root)
 //   X,Y       where the challenge window's client area lies on it
@@ -14,10 +14,18 @@
 //             screen has the layout's mode
 //   --caret NAME      the text box NAME has the focus: its blinking caret may show
 //   --disabled NAME   the control NAME is disabled (drawn in its disabled colours)
+//   --drawn-elsewhere the screen was drawn by another build of the toolkit (the Windows
+//                     program under Wine): the same fonts, rasterized otherwise. Up to
+//                     40 % of the inked pixels may differ, so texts are best read (~)
+//                     among their rivals rather than compared alone (=)
 //   CHECK     NAME=TEXT       the control shows TEXT; TEXT empty: nothing at all
 //             NAME~seconds    the control shows a whole number of seconds, below 200
 //             NAME~hundredths the control shows two digits, 00 to 99
-//                             (these print NAME=TEXT, the text read)
+//             NAME~ending     the control shows one of the texts that end an attempt,
+//                             or nothing
+//             NAME~mark       the control shows the right or the wrong mark, or nothing
+//                             (these print NAME=TEXT, the text read: the candidate whose
+//                             drawing differs least from the screen)
 //
 // A control passes when its text is drawn in the control's text colour (for a text that
 // is not empty), and when few of the pixels where either drawing has ink differ
@@ -25,6 +33,7 @@
 // control stacked above it covers are not compared. Exits 0 when every check passes,
 // 1 when one fails (with the reason on standard error), 2 on bad usage. With
 // ZORVICK_PIXELS_SAVE=DIR, each control's crop and drawing are saved there.
+#include "challenge_messages.h"
 #include "challenge_rules.h"
 #include "challenge_window.h"
 #include "design_fit.h"
@@ -55,8 +64,10 @@ namespace {
 // A pixel differs from another when one of its channels differs by more than this, or by
 // more than half the contrast of the control's text against its background.
 constexpr int kDiffers = 64;
-// Of the pixels inked in either drawing, at most this share may differ.
+// Of the pixels inked in either drawing, at most this share may differ; for a screen drawn
+// by another build of the toolkit, whose glyphs' edges fall otherwise, at most the second.
 constexpr double kMostDiffering = 0.12;
+constexpr double kMostDifferingElsewhere = 0.4;
 // Of the reference's pixels of the text colour, at least this share must be on screen.
 constexpr double kLeastColoured = 0.6;
 
@@ -198,6 +209,13 @@ QStringList Candidates(const QString& kind)
     } else if (kind == u"hundredths") {
         for (int i = 0; i < 100; ++i)
             texts << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    } else if (kind == u"ending") {
+        texts << QString();
+        for (const char* ending : {messages::kBackspaceEnding, messages::kNonDigitEnding, messages::kWrongNumberEnding,
+                                   messages::kKeyGapEnding, messages::kTimeOfDayEnding})
+            texts << QString::fromUtf8(ending);
+    } else if (kind == u"mark") {
+        texts << QString() << QString::fromUtf8(messages::kRightMark) << QString::fromUtf8(messages::kWrongMark);
     }
     return texts;
 }
@@ -213,8 +231,9 @@ void Save(const QString& dir, const QString& name, const QImage& crop, const QIm
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: challenge_pixels SHOT.png X,Y wide|four-three WxH|design [--caret NAME] "
-                         "[--disabled NAME] NAME=TEXT|NAME~seconds|NAME~hundredths...\n");
+    std::fprintf(stderr, "usage: challenge_pixels SHOT.png X,Y wide|four-three WxH|design [--drawn-elsewhere] "
+                         "[--caret NAME] [--disabled NAME] NAME=TEXT|NAME~seconds|NAME~hundredths|NAME~ending|"
+                         "NAME~mark...\n");
     return 2;
 }
 
@@ -254,9 +273,14 @@ int main(int argc, char** argv)
 
     QStringList caret;
     QStringList disabledControls;
+    double mostDiffering = kMostDiffering;
     bool allPassed = true;
     while (!args.isEmpty()) {
         const QString check = args.takeFirst();
+        if (check == u"--drawn-elsewhere") {
+            mostDiffering = kMostDifferingElsewhere;
+            continue;
+        }
         if (check == u"--caret" || check == u"--disabled") {
             if (args.isEmpty())
                 return Usage();
@@ -284,14 +308,16 @@ int main(int argc, char** argv)
         QString best;
         Comparison bestComparison;
         QImage bestDrawn;
+        bool compared = false; // the empty text is a candidate too, so best may be empty
         for (const QString& text : texts) {
             const QImage drawn = reader.Draw(*control, text, disabled);
             const Comparison c = reader.Compare(*control, crop, drawn, blank, disabled);
-            if (best.isNull() || c.DifferingShare() < bestComparison.DifferingShare()
+            if (!compared || c.DifferingShare() < bestComparison.DifferingShare()
                 || (c.DifferingShare() == bestComparison.DifferingShare() && c.differing < bestComparison.differing)) {
                 best = text;
                 bestComparison = c;
                 bestDrawn = drawn;
+                compared = true;
             }
         }
         Save(saveDir, name, crop, bestDrawn);
@@ -311,7 +337,7 @@ int main(int argc, char** argv)
                         .arg(c.coloured)
                         .arg(Reader::TextColour(control->widget, disabled).name())
                         .arg(c.refColoured);
-        } else if (static_cast<double>(differing) > kMostDiffering * c.inked) {
+        } else if (static_cast<double>(differing) > mostDiffering * c.inked) {
             fault = QStringLiteral("%1 of %2 inked pixels differ from the drawing of \"%3\"")
                         .arg(differing)
                         .arg(c.inked)

@@ -15,7 +15,9 @@ if [ "${1:-}" = --wine ]; then
   shift 2
 fi
 folder=$(cd "$1" && pwd)
-source "$(cd "$(dirname "$0")" && pwd)/../e2e/lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/lib.sh"
+source "$here/wine.sh"
 
 [ -z "$wine" ] || [ -x "$wine" ] || skip "no Wine loader at $wine (Debian package wine64)"
 check=$folder/zorvick-display-check
@@ -24,16 +26,11 @@ check=$folder/zorvick-display-check
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorvick-check.XXXXXX")
 check_pid=
-wineserver=
 cleanup() {
   exec 3>&- 2>/dev/null || true
   [ -n "$check_pid" ] && kill -KILL "$check_pid" 2>/dev/null
-  if [ -n "$wineserver" ]; then
-    # Ends every Windows process of the prefix (a watchdog left behind
-    # included), then the server itself.
-    "$wineserver" -k 2>/dev/null || true
-    "$wineserver" -w 2>/dev/null || true
-  fi
+  # Every Windows process of the prefix (a watchdog left behind included).
+  wine_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,13 +38,7 @@ trap cleanup EXIT
 now() { date +%s.%N; }
 seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
 
-if [ -n "$wine" ]; then
-  wineserver=$(dirname "$wine")/wineserver
-  export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  started=$(now)
-  "$wine" wineboot --init >/dev/null 2>&1 || fail "wineboot could not make a prefix"
-  echo "time: fresh Wine prefix $(seconds_since "$started") s"
-fi
+[ -z "$wine" ] || wine_prefix "$wine" "$work"
 
 # Runs the check program in a new folder $work/$1, with a pipe on its standard
 # input (tell writes to it), until it says ready.

@@ -1,0 +1,299 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
+# The whole game for Windows (the windows-cross build) under Wine on a virtual X
+# server: Wine carries the display mode changes over to RandR and shows the
+# windows as X windows, so the game is driven with the keyboard (xdotool) and
+# checked with xrandr, the file system and screenshots. Each case in a fresh
+# Wine prefix of its own.
+#   game_test.sh LOADER GAME_DIR CASE [ARG]     (under scripts/with-xorg.sh)
+# LOADER is Wine's (Debian: /usr/lib/wine/wine64); GAME_DIR holds zorvick.exe,
+# zorvick-watchdog.exe and translations/. The game is copied into a folder of the
+# test and started there by its relative name, so its saved file lies beside it.
+# CASE:
+#   start-second MODE  the window appears, the screen is in MODE, fenbianlv.txt
+#                      holds the start mode; a second copy ends at once and
+#                      changes nothing; Exit puts the start mode back and
+#                      removes the file
+#   killed             the game's Wine process killed: the watchdog puts the
+#                      start mode back and removes the file
+#   watchdog-killed    the watchdog's Wine process killed: the game starts
+#                      another, which puts the mode back when the game is killed
+#   play PIXELS        a whole game with the keyboard: name, Enter, Start, 1 to
+#                      12 each with Enter, a wrong number; the verdict, the best
+#                      score 12 and the grade 0 read from a screenshot by PIXELS
+#                      (challenge_pixels of the Linux build); Play again, Back,
+#                      Exit
+#   installer SETUP    SETUP /S installs for all users; the Start-menu entry
+#                      starts the game in the user's own folder; uninstall.exe /S
+#                      leaves nothing of the program behind
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/../e2e/lib.sh
+source "$here/../e2e/lib.sh"
+# shellcheck source=SCRIPTDIR/wine.sh
+source "$here/wine.sh"
+
+loader=$1
+game_source=$(cd "$2" && pwd) || fail "no folder $2"
+case_name=$3
+arg=${4:-}
+[ -f "$game_source/zorvick.exe" ] && [ -f "$game_source/zorvick-watchdog.exe" ] ||
+  fail "no zorvick.exe and zorvick-watchdog.exe in $game_source"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zorvick-wine.XXXXXX")
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+  wine_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+wine_prefix "$loader" "$work"
+
+start_mode=$(current)
+start_size="${start_mode/x/,}"
+if (( 4 * ${start_mode#*x} < 3 * ${start_mode%x*} )); then game_mode=1366x768; else game_mode=1024x768; fi
+game_logs=$work
+
+# The pids of this prefix's Windows processes running program $1 (zorvick.exe or
+# zorvick-watchdog.exe): Wine names a process after its program file.
+wine_pids() {
+  local pid
+  for pid in $(pgrep -f -- "$1"); do
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+      tr '\0' ' ' <"/proc/$pid/cmdline" | grep -qiE "(^|[\\/ ])$1( |$)" && echo "$pid"
+  done
+}
+watchdogs() { wine_pids zorvick-watchdog.exe; }
+watchdog_runs() { [ -n "$(watchdogs)" ]; }
+no_watchdog() { [ -z "$(watchdogs)" ]; }
+
+# Starts zorvick.exe from its own folder $1 (default: a copy in the test's folder),
+# by its relative name, and waits for its welcome window.
+start_wine_game() {
+  game_dir=${1:-$work/game}
+  if [ ! -d "$game_dir" ]; then
+    mkdir -p "$game_dir"
+    cp -r "$game_source/zorvick.exe" "$game_source/zorvick-watchdog.exe" "$game_dir/"
+    [ ! -d "$game_source/translations" ] || cp -r "$game_source/translations" "$game_dir/"
+  fi
+  (cd "$game_dir" && exec "$wine" zorvick.exe >"$(game_out)" 2>"$(game_err)") &
+  game_pid=$!
+  wait_for 30 windows_of_game_are 1 || { show_game_output; fail "no welcome window within 30 s"; }
+  welcome_window=$(game_windows "$game_pid")
+}
+
+# What every start leaves: the screen in the game's mode, the saved file in the
+# game's folder, the watchdog, the welcome window with the keyboard.
+expect_started() {
+  wait_for 10 screen_is "$game_mode" || { show_game_output; fail "the screen is $(current), expected $game_mode"; }
+  ok "the screen switched from $start_mode to $game_mode"
+  (cd "$game_dir" && expect_saved_file "$start_size\r\n\r\n")
+  ok "fenbianlv.txt in the folder the game started in holds $start_size CR LF CR LF"
+  wait_for 5 watchdog_runs || fail "no zorvick-watchdog.exe runs beside the game"
+  expect_keyboard_in "$welcome_window"
+  # ITaskbarList::DeleteTab, which Wine passes on to the window manager.
+  wait_for 3 eval '[[ $(xprop -id "$welcome_window" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]]' ||
+    fail "the welcome window is not kept off the task bar"
+  ok "the welcome window $welcome_window has the keyboard and is kept off the task bar"
+}
+
+# From the focus at show (the emblem): Tab to Enter, the name box, Exit; Enter.
+exit_through_keyboard() {
+  press Tab Tab Tab Return
+}
+
+# The display back in the start mode, the saved file gone, nothing left running.
+expect_restored() {  # expect_restored WHAT
+  wait_for 10 screen_is "$start_mode" || fail "after $1 the screen is $(current), expected $start_mode"
+  wait_for 5 eval '[ ! -e "$game_dir/fenbianlv.txt" ]' || fail "after $1 fenbianlv.txt is still there"
+  wait_for 5 no_watchdog || fail "after $1 a watchdog still runs: $(watchdogs)"
+  sleep 0.5
+  screen_is "$start_mode" || fail "the screen changed to $(current) after $1"
+  ok "after $1: screen $start_mode, fenbianlv.txt gone, no watchdog"
+}
+
+case "$case_name" in
+  start-second)
+    [ "$game_mode" = "$arg" ] || fail "a $start_mode screen should give $game_mode, the test expects $arg"
+    start_wine_game
+    expect_started
+    before=$(stat -c '%s %Y' "$game_dir/fenbianlv.txt"; hex_of_file "$game_dir/fenbianlv.txt")
+    sleep 1 # a rewrite would show in the time stamp
+    (cd "$game_dir" && exec "$wine" zorvick.exe >"$work/second.out" 2>"$work/second.err") &
+    second_pid=$!
+    for _ in $(seq 200); do
+      alive "$second_pid" || break
+      [ -z "$(game_windows "$second_pid")" ] || fail "the second copy showed a window"
+      sleep 0.05
+    done
+    gone "$second_pid" || { kill -KILL "$second_pid"; fail "the second copy did not end within 10 s"; }
+    status=0; wait "$second_pid" || status=$?
+    [ "$status" = 0 ] || fail "the second copy ended with status $status"
+    ok "the second copy ended at once with status 0"
+    [ "$(stat -c '%s %Y' "$game_dir/fenbianlv.txt"; hex_of_file "$game_dir/fenbianlv.txt")" = "$before" ] ||
+      fail "the second copy touched fenbianlv.txt"
+    screen_is "$game_mode" || fail "the second copy changed the screen to $(current)"
+    [ "$(game_windows | wc -l)" = 1 ] || fail "$(game_windows | wc -l) Zorvick windows, expected 1"
+    [ "$(watchdogs | wc -l)" = 1 ] || fail "watchdogs running: $(watchdogs | wc -l), expected 1"
+    alive "$game_pid" || fail "the first copy ended"
+    ok "file, screen and windows untouched; the first copy runs on"
+    exit_through_keyboard
+    expect_game_ends 10 0
+    expect_restored Exit
+    ;;
+
+  killed)
+    start_wine_game
+    expect_started
+    kill -KILL "$game_pid"
+    expect_game_ends 5 137
+    expect_restored "the game's process was killed"
+    ;;
+
+  watchdog-killed)
+    start_wine_game
+    expect_started
+    first=$(watchdogs)
+    kill -KILL "$first"
+    replaced() { local now; now=$(watchdogs); [ -n "$now" ] && [ "$now" != "$first" ]; }
+    wait_for 10 replaced || { show_game_output; fail "no new watchdog after $first was killed"; }
+    screen_is "$game_mode" || fail "the screen changed to $(current) while the game runs"
+    ok "watchdog $(watchdogs) took the place of $first"
+    kill -KILL "$game_pid"
+    expect_game_ends 5 137
+    expect_restored "the game's process was killed"
+    ;;
+
+  play)
+    pixels=$arg
+    [ -x "$pixels" ] || fail "no screen reader at $pixels"
+    [ "$game_mode" = 1366x768 ] || fail "the play case wants a wide screen, the screen is $start_mode"
+    start_wine_game
+    expect_started
+    # Sign in as Lina: Tab, Tab to the name box; Enter there goes on to Exit;
+    # back to Enter and press it.
+    press Tab Tab
+    xdotool type --delay 30 Lina
+    press Return shift+Tab shift+Tab Return
+    wait_for 10 windows_of_game_are 2 || { show_game_output; fail "no challenge window"; }
+    sleep 1
+    window=$(xdotool getwindowfocus)
+    origin=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
+    ok "the challenge window $window has its client area at $origin"
+    [[ $(xprop -id "$window" _NET_WM_STATE) != *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+      fail "the challenge window is kept off the task bar too"
+    cd "$work" || fail "no folder $work"
+    # see NAME WANT CHECK...: a root-window screenshot read by challenge_pixels, which
+    # draws each control as the Linux build of the game draws it. The Windows build's
+    # glyphs fall otherwise, so the texts that matter are read (~): each is the
+    # candidate whose drawing differs least from the screen. WANT lists what they
+    # must read, "Label6=12|Label3=0". A screen that stays as it is gets up to 6
+    # screenshots on a busy machine.
+    read_of() { sed -n "s/^$2=\(.*\) ([0-9]* inked.*/\1/p" "$1.txt"; }  # read_of NAME LABEL
+    reads_are() {
+      local pair
+      IFS='|' read -ra pairs <<<"$2"
+      for pair in "${pairs[@]}"; do
+        [ "$(read_of "$1" "${pair%%=*}")" = "${pair#*=}" ] || return 1
+      done
+    }
+    see() {
+      local name=$1 want=$2 try
+      shift 2
+      for try in $(seq 6); do
+        [ "$try" = 1 ] || sleep 0.5
+        import -window root "$name.png" || fail "no screenshot"
+        if ZORVICK_PIXELS_SAVE=$work/$name-controls "$pixels" "$name.png" "$origin" wide design --drawn-elsewhere \
+             "$@" >"$name.txt" 2>"$name.err" && reads_are "$name" "$want"; then
+          ok "$name: $(sed 's/ ([0-9]* inked.*//' "$name.txt" | tr '\n' ' ')"
+          return 0
+        fi
+      done
+      cat "$name.txt" "$name.err" >&2
+      [ -z "${ZORVICK_E2E_KEEP:-}" ] || { mkdir -p "$ZORVICK_E2E_KEEP" && cp -r "$name.png" "$name-controls" "$ZORVICK_E2E_KEEP"; }
+      fail "the screen after '$name' does not show $want"
+    }
+    see load 'Label1=|Label9=' Label8=Lina Label6= Label3= Label1~ending Label9~mark
+    # Start, 1 to 12 each with Enter, then 14 and Enter: a wrong number.
+    keys=(space)
+    for n in $(seq 1 12); do keys+=($(echo "$n" | sed 's/./& /g') Return); done
+    xdotool key --delay 30 "${keys[@]}" 1 4 Return
+    sleep 0.5
+    see verdict "Label1=数字输入错误，挑战结束！|Label9=×|Label6=12|Label3=0" \
+      Label8=Lina 'Label4= 12' Label1~ending Label9~mark Label6~seconds Label3~seconds
+    # Play again (it has the focus): a fresh attempt that keeps the best score.
+    press Return
+    sleep 0.5
+    see again 'Label1=|Label9=|Label6=12|Label3=0' Label4= Label1~ending Label9~mark Label6~seconds Label3~seconds
+    # Back (Shift+Tab from Start), then Exit on the welcome screen.
+    press shift+Tab Return
+    wait_for 5 windows_of_game_are 1 || fail "the challenge window is still open after Back"
+    ok "Back: the welcome screen alone"
+    # Wine hides the challenge window without handing the X keyboard focus on, and
+    # openbox then focuses no window: the pupil's click on the welcome window,
+    # here through the window manager.
+    if ! wait_for 2 has_keyboard "$welcome_window"; then
+      echo "note: the welcome window got no keyboard focus from Wine after Back; activated"
+      xdotool windowactivate --sync "$welcome_window" 2>/dev/null
+      expect_keyboard_in "$welcome_window"
+    fi
+    # The focus is back on Enter: Tab, Tab to Exit.
+    press Tab Tab Return
+    expect_game_ends 10 0
+    expect_restored Exit
+    ;;
+
+  installer)
+    setup=$arg
+    [ -f "$setup" ] || fail "no installer $setup (scripts/build-windows.sh makes it)"
+    cp "$setup" "$work/setup.exe"
+    (cd "$work" && "$wine" setup.exe /S) || fail "the silent install failed"
+    "$wineserver" -w
+    drive_c=$WINEPREFIX/drive_c
+    install_dir="$drive_c/Program Files/Zorvick"
+    for file in zorvick.exe zorvick-watchdog.exe uninstall.exe LICENSE.txt README.txt translations/qtbase_zh_CN.qm; do
+      [ -f "$install_dir/$file" ] || fail "the install left no $file in Program Files\\Zorvick"
+    done
+    ok "installed in Program Files\\Zorvick: $(cd "$install_dir" && find . -type f | sort | tr '\n' ' ')"
+    menu_name='Zorvick 数字输入挑战'
+    link_windows="C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\$menu_name.lnk"
+    link="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$menu_name.lnk"
+    [ -f "$link" ] || fail "no Start-menu entry for all users: $(ls "$(dirname "$link")")"
+    uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvick'
+    (cd "$work" && "$wine" reg export "$uninstall_key" uninstall.reg >/dev/null 2>&1) ||
+      fail "no uninstall entry in the registry"
+    entry=$(iconv -f UTF-16 -t UTF-8 "$work/uninstall.reg" | tr -d '\r')
+    for line in "\"DisplayName\"=\"$menu_name\"" '"UninstallString"="\"C:\\Program Files\\Zorvick\\uninstall.exe\""' \
+                '"QuietUninstallString"="\"C:\\Program Files\\Zorvick\\uninstall.exe\" /S"'; do
+      grep -qxF "$line" <<<"$entry" || fail "the uninstall entry lacks $line: $entry"
+    done
+    ok "the Start-menu entry '$menu_name' and the entry of Apps & features are there"
+
+    # The Start-menu entry starts the game in the user's own folder, which
+    # Wine's %USERPROFILE% is.
+    (cd "$work" && LC_ALL=C.UTF-8 "$wine" start "$link_windows") || fail "the Start-menu entry did not start"
+    wait_for 30 eval '[ "$(game_windows | wc -l)" = 1 ]' || fail "no welcome window from the Start-menu entry"
+    game_pid=
+    # game_pid is no child of this shell here: only looked at, never waited for.
+    started_pid=$(wine_pids zorvick.exe)
+    [ "$(wc -w <<<"$started_pid")" = 1 ] || fail "zorvick.exe processes: '$started_pid'"
+    welcome_window=$(game_windows)
+    game_dir="$drive_c/users/$(id -un)"
+    expect_started
+    [ ! -e "$install_dir/fenbianlv.txt" ] || fail "the game wrote into Program Files"
+    exit_through_keyboard
+    wait_for 10 gone "$started_pid" || fail "the game did not end after Exit"
+    expect_restored Exit
+
+    (cd "$work" && "$wine" 'C:\Program Files\Zorvick\uninstall.exe' /S) || fail "the silent uninstall failed"
+    # The uninstaller runs on as a copy of itself in the temporary folder.
+    "$wineserver" -w
+    [ ! -e "$install_dir" ] || fail "the uninstall left $(cd "$install_dir" && find . | tr '\n' ' ')"
+    [ ! -e "$link" ] || fail "the uninstall left the Start-menu entry"
+    (cd "$work" && "$wine" reg query "$uninstall_key" >/dev/null 2>&1) && fail "the uninstall left its registry entry"
+    ok "the silent uninstall left no program file, menu entry or registry entry"
+    ;;
+
+  *) fail "unknown case $case_name" ;;
+esac

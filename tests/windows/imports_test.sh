@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Zorvick authors
+# The Windows programs are linked statically (Qt, the C++ run-time, winpthread):
+# the only DLLs they import are Windows' own, so that the two .exe files run
+# when copied alone.
+#   imports_test.sh OBJDUMP PROGRAM.exe...    (x86_64-w64-mingw32-objdump)
+set -euo pipefail
+objdump=$1
+shift
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# DLLs that every Windows 10 and 11 has in System32, and the API sets
+# (api-ms-win-*), which the loader maps onto them.
+windows_dlls=(advapi32.dll authz.dll bcrypt.dll comctl32.dll comdlg32.dll crypt32.dll d2d1.dll
+  d3d11.dll d3d9.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll
+  mpr.dll netapi32.dll ntdll.dll ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll
+  shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll
+  wtsapi32.dll)
+windows_dll_list=" ${windows_dlls[*]} "
+
+for program in "$@"; do
+  [ -f "$program" ] || fail "no $program (scripts/build-windows.sh builds it)"
+  dlls=$("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+  # Every program imports kernel32: an empty list means the table was not read.
+  grep -qx kernel32.dll <<<"$dlls" || fail "$program: no import table read ($dlls)"
+  foreign=$(for dll in $dlls; do
+              [[ $windows_dll_list == *" $dll "* || $dll == api-ms-win-* ]] || echo "$dll"
+            done)
+  [ -z "$foreign" ] || fail "$(basename "$program") imports DLLs that are not Windows' own: $(echo $foreign)"
+  echo "ok: $(basename "$program") imports only Windows' DLLs: $(echo $dlls)"
+done
