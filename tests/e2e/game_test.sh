@@ -126,16 +126,7 @@ case "$case_name" in
     before=$(stat -c '%s %Y' fenbianlv.txt; hex_of_file fenbianlv.txt)
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >second.out 2>second.err &
     second_pid=$!
-    # It must end at once, and show nothing while it lives.
-    for _ in $(seq 100); do
-      alive "$second_pid" || break
-      [ -z "$(game_windows "$second_pid")" ] || fail "the second copy showed a window"
-      sleep 0.05
-    done
-    gone "$second_pid" || { kill -KILL "$second_pid"; fail "the second copy did not end within 5 s"; }
-    status=0; wait "$second_pid" || status=$?
-    [ "$status" = 0 ] || fail "the second copy ended with status $status"
-    ok "the second copy ended at once with status 0"
+    expect_second_copy_ends "$second_pid" 5
     [ "$(stat -c '%s %Y' fenbianlv.txt; hex_of_file fenbianlv.txt)" = "$before" ] ||
       fail "the second copy touched fenbianlv.txt: $(stat -c '%s %y' fenbianlv.txt)"
     screen_is "$game_mode" || fail "the second copy changed the screen to $(current)"

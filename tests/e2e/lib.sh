@@ -168,6 +168,21 @@ expect_said_once() {  # expect_said_once REGEX
 
 # Visible top-level windows titled "Zorvick" (of the game when $1 is given).
 game_windows() { xdotool search --all --onlyvisible ${1:+--pid "$1"} --name '^Zorvick$' 2>/dev/null; }
+
+# A second copy of the game, PID, started while the first runs: it must end within
+# SECONDS with status 0 and show no window while it lives.
+expect_second_copy_ends() {
+  local pid=$1 seconds=$2 status=0
+  for _ in $(seq $((seconds * 20))); do
+    alive "$pid" || break
+    [ -z "$(game_windows "$pid")" ] || fail "the second copy showed a window"
+    sleep 0.05
+  done
+  gone "$pid" || { kill -KILL "$pid"; fail "the second copy did not end within $seconds s"; }
+  wait "$pid" || status=$?
+  [ "$status" = 0 ] || fail "the second copy ended with status $status"
+  ok "the second copy ended at once with status 0"
+}
 windows_of_game_are() { [ "$(game_windows "$game_pid" | wc -l)" = "$1" ]; }
 
 # The window covers the whole screen and the window manager holds it maximized.

@@ -122,15 +122,7 @@ case "$case_name" in
     sleep 1 # a rewrite would show in the time stamp
     (cd "$game_dir" && exec "$wine" zorvick.exe >"$work/second.out" 2>"$work/second.err") &
     second_pid=$!
-    for _ in $(seq 200); do
-      alive "$second_pid" || break
-      [ -z "$(game_windows "$second_pid")" ] || fail "the second copy showed a window"
-      sleep 0.05
-    done
-    gone "$second_pid" || { kill -KILL "$second_pid"; fail "the second copy did not end within 10 s"; }
-    status=0; wait "$second_pid" || status=$?
-    [ "$status" = 0 ] || fail "the second copy ended with status $status"
-    ok "the second copy ended at once with status 0"
+    expect_second_copy_ends "$second_pid" 10
     [ "$(stat -c '%s %Y' "$game_dir/fenbianlv.txt"; hex_of_file "$game_dir/fenbianlv.txt")" = "$before" ] ||
       fail "the second copy touched fenbianlv.txt"
     screen_is "$game_mode" || fail "the second copy changed the screen to $(current)"
