@@ -24,18 +24,19 @@ constexpr std::array<const char*, 4> kClockLabels{"Label14", "Label13", "Label2"
 class EventCounter : public QObject {
 public:
     explicit EventCounter(QEvent::Type type) : type_(type) {}
-    int count = 0;
+    int Count() const { return count_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == type_)
-            ++count;
+            ++count_;
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QEvent::Type type_;
+    int count_ = 0;
 };
 
 // The pixels the screen shows where `label` is.
@@ -143,7 +144,7 @@ void ChallengeClockPaintsTest::ticksAskNoRelayout()
     s.Type("1\r");
     QCoreApplication::processEvents();
     QCOMPARE(s.Text("Label4"), " 1");
-    QCOMPARE(relayouts.count, 0);
+    QCOMPARE(relayouts.Count(), 0);
 }
 
 void ChallengeClockPaintsTest::endingShowsTheLastTick_data()
