@@ -169,6 +169,20 @@ expect_said_once() {  # expect_said_once REGEX
 # Visible top-level windows titled "Zorvick" (of the game when $1 is given).
 game_windows() { xdotool search --all --onlyvisible ${1:+--pid "$1"} --name '^Zorvick$' 2>/dev/null; }
 
+# Signs in as Lina on the welcome screen and opens the challenge screen with the keyboard
+# (Tab, Tab to the name box; Enter there goes on to Exit, so back to Enter); waits up to
+# SECONDS for it and sets `window` and `origin` (its client area's top-left, "x,y").
+open_challenge_as_lina() {
+  press Tab Tab
+  xdotool type --delay 30 Lina
+  press Return shift+Tab shift+Tab Return
+  wait_for "$1" windows_of_game_are 2 || { show_game_output; fail "no challenge window"; }
+  sleep 0.5
+  window=$(xdotool getwindowfocus)
+  origin=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
+  ok "the challenge window $window has its client area at $origin"
+}
+
 # A second copy of the game, PID, started while the first runs: it must end within
 # SECONDS with status 0 and show no window while it lives.
 expect_second_copy_ends() {

@@ -69,14 +69,7 @@ ok "started as the menu starts it; the screen is $mode"
 
 # Sign in as Lina and open the challenge screen with the keyboard.
 sleep 0.5
-press Tab Tab
-xdotool type --delay 30 Lina
-press Return shift+Tab shift+Tab Return
-wait_for 5 windows_of_game_are 2 || { show_game_output; fail "no challenge window"; }
-sleep 0.5
-window=$(xdotool getwindowfocus)
-origin=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
-ok "the challenge window $window has its client area at $origin"
+open_challenge_as_lina 5
 
 # shot NAME SECONDS: a screenshot of the whole screen, SECONDS after the last key.
 shot() { sleep "$2"; import -window root "$1.png" || fail "no screenshot"; }

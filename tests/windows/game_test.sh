@@ -163,16 +163,7 @@ case "$case_name" in
     [ "$game_mode" = 1366x768 ] || fail "the play case wants a wide screen, the screen is $start_mode"
     start_wine_game
     expect_started
-    # Sign in as Lina: Tab, Tab to the name box; Enter there goes on to Exit;
-    # back to Enter and press it.
-    press Tab Tab
-    xdotool type --delay 30 Lina
-    press Return shift+Tab shift+Tab Return
-    wait_for 10 windows_of_game_are 2 || { show_game_output; fail "no challenge window"; }
-    sleep 1
-    window=$(xdotool getwindowfocus)
-    origin=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
-    ok "the challenge window $window has its client area at $origin"
+    open_challenge_as_lina 10
     [[ $(xprop -id "$window" _NET_WM_STATE) != *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
       fail "the challenge window is kept off the task bar too"
     cd "$work" || fail "no folder $work"
