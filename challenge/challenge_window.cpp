@@ -172,8 +172,8 @@ void ChallengeWindow::TickTimer1()
             stamp = clock_(); // a waiting key was judged
     }
     rules_->Tick(stamp);
-    // A tick that leaves the attempt running changes only the clocks, faster than a screen
-    // shows them: their repaint waits for the next display frame. An ending paints at once.
+    // A tick that leaves the attempt running changes only the clocks, faster than anyone
+    // reads them: their repaint waits for the clocks' next frame. An ending paints at once.
     const bool newFrame = clockRepaints_.BeginsFrame(stamp);
     ShowView(!newFrame && rules_->View().timerOn);
 }
@@ -187,7 +187,7 @@ void ChallengeWindow::Apply(const BoxEffects& effects)
 }
 
 // Brings every control to what the rules' view says. With `holdRepaints` the labels take
-// their new texts at once, but their repaint waits for the next display frame; otherwise
+// their new texts at once, but their repaint waits for the clocks' next frame; otherwise
 // whatever was held back is painted now.
 void ChallengeWindow::ShowView(bool holdRepaints)
 {

@@ -85,7 +85,11 @@ private:
     bool takingWaitingInput_ = false;
     std::array<QLabel*, kLabelCount> labels_{};
     ChallengeView shown_;        // what the controls show now
-    PacedRepaint clockRepaints_; // the clocks are painted once per display frame
+    // The clocks' hundredths change every tick, faster than anyone reads them; they are
+    // painted 30 times a second, which halves what the paints and their transfers to the
+    // display cost, the larger part of a running attempt's CPU.
+    static constexpr double kClockFrameMs = 1000.0 / 30.0;
+    PacedRepaint clockRepaints_{kClockFrameMs};
 };
 
 } // namespace zorvick

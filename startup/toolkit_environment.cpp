@@ -39,7 +39,7 @@ void PrepareToolkitEnvironment()
 
     // On X11 the toolkit hands the window's pictures to the server in shared memory, and
     // before it draws again where the server may still be reading, it waits for a round trip
-    // to the server. The clocks are drawn again in the same place 60 times a second, so every
+    // to the server. The clocks are drawn again in the same place 30 times a second, so every
     // one of their repaints waited (with two threads woken). Sent over the connection, their
     // few kilobytes need no wait: a running attempt costs about a third less CPU.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))

@@ -100,7 +100,7 @@ private slots:
 };
 
 // Ticks 7 ms apart change the hundredths at almost every tick; the screen gets them at
-// most once per 1/60 s, while the texts are right at every tick.
+// most once per 1/30 s, while the texts are right at every tick.
 void ChallengeClockPaintsTest::paintedOncePerFrame()
 {
     OpenScreen s;
@@ -122,8 +122,8 @@ void ChallengeClockPaintsTest::paintedOncePerFrame()
         QCoreApplication::processEvents();
     }
     QVERIFY2(changes >= 10, qPrintable(QString::number(changes)));
-    // 98 ms are six frames of 16.7 ms.
-    QVERIFY2(counter.paints >= 4 && counter.paints <= 6, qPrintable(QString::number(counter.paints)));
+    // 91 ms from the first tick are three frames of 33.3 ms.
+    QVERIFY2(counter.paints >= 2 && counter.paints <= 3, qPrintable(QString::number(counter.paints)));
 }
 
 // A new clock text changes nothing of the window's arrangement: the ticks post no
