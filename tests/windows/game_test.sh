@@ -209,18 +209,22 @@ case "$case_name" in
     press Return
     sleep 0.5
     see again 'Label1=|Label9=|Label6=12|Label3=0' Label4= Label1~ending Label9~mark Label6~seconds Label3~seconds
-    # Back (Shift+Tab from Start), then Exit on the welcome screen.
-    press shift+Tab Return
+    # Back (Shift+Tab from Start), then Exit on the welcome screen. Back acts on Enter's
+    # press; the release goes to the window that has the keyboard then, as on Windows.
+    press shift+Tab
+    xdotool keydown Return
     wait_for 5 windows_of_game_are 1 || fail "the challenge window is still open after Back"
     ok "Back: the welcome screen alone"
     # Wine hides the challenge window without handing the X keyboard focus on, and
     # openbox then focuses no window: the pupil's click on the welcome window,
-    # here through the window manager.
+    # here through the window manager. Until a window of Wine's sees Enter come up,
+    # Wine takes the next Enter for the held key repeating.
     if ! wait_for 2 has_keyboard "$welcome_window"; then
       echo "note: the welcome window got no keyboard focus from Wine after Back; activated"
       xdotool windowactivate --sync "$welcome_window" 2>/dev/null
       expect_keyboard_in "$welcome_window"
     fi
+    xdotool keyup Return
     # The focus is back on Enter: Tab, Tab to Exit.
     press Tab Tab Return
     expect_game_ends 10 0
