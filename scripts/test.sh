@@ -15,8 +15,10 @@
 #   fuzz        the program instrumented with clang, each fuzz target a few
 #               seconds
 #   package     the Debian package built (scripts/package.sh) and checked
-# The Windows program's own tests are not part of the gate yet: after
-# scripts/build-windows.sh, run them with scripts/run-tests.sh windows.
+#   windows     the whole game for Windows (scripts/build-windows.sh: Qt for
+#               Windows once into the user's cache, about 30 minutes the first
+#               time; then the game, the zip and the installer), its imports,
+#               the game and its installer under Wine (test preset windows)
 # Every test must run: one skipped for something this machine lacks (root for
 # Xorg, weston, wine64, mingw-w64) fails the gate with its reason
 # (scripts/run-tests.sh).
@@ -75,4 +77,7 @@ if ctest --test-dir build-package -N | grep -q 'Test *#' || [ -e build-package/t
 fi
 tests/package/check_package.sh "$(ls build-package/zorvick_*_amd64.deb)"
 
+stage windows
+scripts/build-windows.sh
+scripts/run-tests.sh windows
 stage "gate passed"
