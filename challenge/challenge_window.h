@@ -84,7 +84,7 @@ private:
     std::optional<qint64> lastTickMs_; // Timer1's latest tick on the steady clock
     bool takingWaitingInput_ = false;
     std::array<QLabel*, kLabelCount> labels_{};
-    ChallengeView shown_;        // what the controls show now
+    ChallengeView shown_; // what the controls show now
     // The clocks' hundredths change every tick, faster than anyone reads them; they are
     // painted 30 times a second, which halves what the paints and their transfers to the
     // display cost, the larger part of a running attempt's CPU.
