@@ -74,6 +74,9 @@ std::optional<int> Launcher::FormLoad()
         if (!setup_.watchdogProgram.empty() && guard_->StartWatchdog(setup_.watchdogProgram))
             watchdogKeeper_ = std::make_unique<WatchdogKeeper>(*guard_);
         display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight);
+        // The display server takes a moment to tell of its new size: the fonts are made
+        // ready meanwhile.
+        ReadyFonts();
         // Whatever the display did (switched, refused, or cannot switch at
         // all), the welcome screen opens in the size it has now.
         WaitForScreenSize(backend_->CurrentScreenSize());
@@ -90,10 +93,17 @@ std::optional<int> Launcher::FormLoad()
     return std::nullopt;
 }
 
+void Launcher::ReadyFonts()
+{
+    if (setup_.fontsReady) {
+        setup_.fontsReady();
+        setup_.fontsReady = nullptr; // once
+    }
+}
+
 void Launcher::BuildWelcomeScreen(const DesignFit& fit)
 {
-    if (setup_.fontsReady)
-        setup_.fontsReady();
+    ReadyFonts();
     welcome_ = std::make_unique<WelcomeScreen>(choice_.layout, fit, links_, [this] { Exit(); });
 }
 

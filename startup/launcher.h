@@ -42,9 +42,10 @@ struct LauncherSetup {
     std::string watchdogProgram;
     // How long the toolkit may take to see the screen size a switch gave the display.
     int screenSettleMs = 3000;
-    // Called before a screen is built: returns once the fonts are set up (main reads the
-    // system's font configuration on another thread while the launch goes on, then
-    // registers the design fonts). Empty: they are ready.
+    // Called once, before a screen is built (while the display switches, when it does):
+    // returns once the fonts are set up (main reads the system's font configuration on
+    // another thread while the launch goes on, then registers the design fonts). Empty:
+    // they are ready.
     std::function<void()> fontsReady;
 
     // The platform's display back-end, the lock in the user's runtime folder,
@@ -84,6 +85,7 @@ private:
     void WaitForScreenSize(ScreenSize size);
     DesignFit FitToScreen() const;
     void BuildWelcomeScreen(const DesignFit& fit);
+    void ReadyFonts();
     void EndOnSignal(int signo);
 
     LauncherSetup setup_;

@@ -101,9 +101,11 @@ struct Start {
         setup.watchdogProgram = Path("watchdog").toStdString();
         setup.screenSettleMs = 0;
         setup.fontsReady = [this] {
-            fontWaits << QStringLiteral("%1, %2").arg(
-                launcher->Welcome() != nullptr ? "after a screen" : "no screen yet",
-                QFileInfo::exists(Path("fenbianlv.txt")) ? "mode recorded" : "no record yet");
+            const bool switched = display != nullptr && display->Events().join(' ').contains("change");
+            fontWaits << QStringLiteral("%1, %2, %3")
+                             .arg(launcher->Welcome() != nullptr ? "after a screen" : "no screen yet",
+                                  QFileInfo::exists(Path("fenbianlv.txt")) ? "mode recorded" : "no record yet",
+                                  switched ? "display switched" : "no switch yet");
         };
         StderrCapture capture;
         launcher = std::make_unique<Launcher>(std::move(setup));
@@ -147,8 +149,9 @@ private slots:
         QCOMPARE(s.launcher->Welcome()->Pair(), LayoutPair::Wide);
         QCOMPARE(s.Control("lblTitle")->geometry(), QRect(240, 24, 859, 79));
         QVERIFY2(!s.stderrText.contains("fitted"), qPrintable(s.stderrText));
-        // The fonts are waited for once, after the launch steps and before the screen.
-        QCOMPARE(s.fontWaits, QStringList({"no screen yet, mode recorded"}));
+        // The fonts are waited for once, after the switch was asked for (the display server
+        // switches meanwhile) and before the screen.
+        QCOMPARE(s.fontWaits, QStringList({"no screen yet, mode recorded, display switched"}));
     }
 
     void fourThreeScreen()
@@ -189,6 +192,8 @@ private slots:
         QCOMPARE(s.Control("lblTitle")->geometry(), QRect(337, 34, 1208, 111));
         QCOMPARE(s.stderrText.count("cannot write fenbianlv.txt in /nonexistent/folder"), 1);
         QCOMPARE(s.stderrText.count("the display mode was not changed"), 1);
+        // Without a switch the fonts are still made ready once, before the screen.
+        QCOMPARE(s.fontWaits, QStringList({"no screen yet, no record yet, no switch yet"}));
     }
 
     // A screen that reports width 0: no switch, the 4:3 layout.
