@@ -27,8 +27,8 @@ bool PacedRepaint::BeginsFrame(double nowMs)
     }
     if (nowMs < frameStart_ + frameMs_)
         return false;
-    // The next frame keeps the rhythm, so changes every 7 ms paint 60 times a second
-    // rather than at every third change.
+    // The next frame keeps the rhythm, so changes every 7 ms paint once per frame length
+    // rather than drifting to a later change each time.
     frameStart_ += frameMs_;
     return true;
 }
