@@ -15,8 +15,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // Cost of the rules alone: judging one key and one clock tick.
 #include "challenge_rules.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <string>
 

@@ -17,7 +17,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "key_characters.h"
 
 #include <QKeyEvent>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvick;
 

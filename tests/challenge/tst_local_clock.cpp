@@ -3,7 +3,7 @@
 // The real clock: the local time of day in milliseconds, the zone looked up once per second.
 #include "local_clock.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cstdint>
 #include <ctime>

@@ -3,7 +3,7 @@
 #include "display_mode_switcher.h"
 #include "memory_display.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cfenv>
 #include <cmath>

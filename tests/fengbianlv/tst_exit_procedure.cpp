@@ -5,7 +5,7 @@
 #include "memory_display.h"
 #include "restore_guard.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 

@@ -10,7 +10,7 @@
 #include "watchdog_process.h"
 #include "watchdog_protocol.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <csignal>

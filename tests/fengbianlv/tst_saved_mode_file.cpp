@@ -3,7 +3,7 @@
 #include "file_bytes.h"
 #include "saved_mode_file.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 #include "numeric_text.h"
 #include "saved_mode_reader.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <limits>

@@ -5,7 +5,7 @@
 #include "start_record.h"
 #include "stderr_capture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvick;
 using Kind = StartRecord::Kind;

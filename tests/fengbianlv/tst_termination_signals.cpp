@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "termination_signals.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <csignal>
 

@@ -5,7 +5,7 @@
 #include "restore_guard.h"
 #include "watchdog_keeper.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <csignal>
 #include <sys/wait.h>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "whole_pixels.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 #include "challenge_messages.h"
 #include "typing_session.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "grade.h"
 #include "typed_number.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 #include <string>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "round_half_even.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <cfenv>

@@ -17,7 +17,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(zorvick::LayoutPair)
 

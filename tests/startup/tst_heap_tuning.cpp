@@ -4,7 +4,7 @@
 // when a screen closes must not stay resident as heap for the rest of the run.
 #include "heap_tuning.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "launch_choice.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvick;
 

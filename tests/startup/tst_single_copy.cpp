@@ -3,7 +3,8 @@
 #include "single_copy.h"
 #include "stderr_capture.h"
 
-#include <QtTest>
+#include <QProcess>
+#include <QTest>
 
 #include <csignal>
 

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 inline QByteArray ReadAll(const QString& path)
 {

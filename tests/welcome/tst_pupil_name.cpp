@@ -5,7 +5,7 @@
 
 #include "pupil_name.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvick;
 

@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QUrl>
-#include <QtTest>
+#include <QTest>
 
 using namespace zorvick;
 

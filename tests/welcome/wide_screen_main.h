@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QtTest>
+#include <QTest>
 
 // Runs a widget test on the offscreen platform with one 1366 x 768 screen at
 // 96 dpi, the wide display mode, so that a maximized welcome screen holds all its
