@@ -10,12 +10,19 @@ if(ZORVICK_SANITIZE)
        "UBSAN_OPTIONS=print_stacktrace=1")
 endif()
 
+# Everything the unit and widget tests run, and nothing else: the sanitizer
+# build makes only this (build preset sanitize), not the game's end-to-end
+# helpers or the benchmarks. A test that starts another program of the build
+# names it with add_dependencies.
+add_custom_target(quick_tests)
+
 # zorvick_add_qtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # Builds one QtTest executable and registers it with CTest. Tests run on Qt's
 # offscreen platform, so widget tests need no display.
 function(zorvick_add_qtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  add_dependencies(quick_tests ${name})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   add_test(NAME ${name} COMMAND ${name})
