@@ -34,6 +34,7 @@ test_input_method_pkgs=(ibus ibus-libpinyin fcitx5 fcitx5-chinese-addons fcitx5-
 
 pkgs=()
 lean_pkgs=()
+dpkg_options=()
 for set in "$@"; do
   case "$set" in
     build) pkgs+=("${build_pkgs[@]}") ;;
@@ -43,7 +44,10 @@ for set in "$@"; do
     windows) pkgs+=("${windows_pkgs[@]}") ;;
     test) pkgs+=("${build_pkgs[@]}" "${run_pkgs[@]}" "${virtual_display_pkgs[@]}" "${package_pkgs[@]}"
                  "${windows_pkgs[@]}" "${test_pkgs[@]}")
-          lean_pkgs+=("${test_input_method_pkgs[@]}") ;;
+          lean_pkgs+=("${test_input_method_pkgs[@]}")
+          # The test tools' tens of thousands of files are unpacked without a
+          # sync each; a machine that loses power meanwhile runs this again.
+          dpkg_options=(-o Dpkg::Options::=--force-unsafe-io) ;;
     *) echo "usage: $0 [build|run|virtual-display|package|windows|test]..." >&2; exit 2 ;;
   esac
 done
@@ -75,6 +79,6 @@ fi
 echo "Installing: ${missing[*]} ${missing_lean[*]}"
 "${sudo[@]}" apt-get update -qq
 [ ${#missing[@]} -eq 0 ] ||
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${dpkg_options[@]}" "${missing[@]}"
 [ ${#missing_lean[@]} -eq 0 ] ||
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing_lean[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${dpkg_options[@]}" "${missing_lean[@]}"
