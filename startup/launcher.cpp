@@ -9,10 +9,10 @@
 #include "welcome_screen.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <string>
@@ -111,13 +111,13 @@ void Launcher::BuildWelcomeScreen(const DesignFit& fit)
 // the change; the welcome screen must open maximized in the new mode.
 void Launcher::WaitForScreenSize(ScreenSize size)
 {
-    QDeadlineTimer deadline(setup_.screenSettleMs);
-    while (!deadline.hasExpired() && !signalExitCode_) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (ToolkitScreenSize() == size)
-            return;
-        QThread::msleep(10);
-    }
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(setup_.screenSettleMs);
+    // Sleeps until the display server, the deadline or a termination signal has news,
+    // so the screen is built the moment the new size is known.
+    while (ToolkitScreenSize() != size && deadline.isActive() && !signalExitCode_)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The design is shown as drawn when the primary output shows the layout's mode. Otherwise
