@@ -8,6 +8,7 @@
 #   virtual-display  a virtual X server to run it on where there is no display
 #   package          build the Debian package
 #   windows          build the Windows program (scripts/build-windows.sh)
+#   format           the format check and the compiler cache (clang-format, ccache)
 #   test             all of the above, and the test tools
 # Usage: scripts/install-deps.sh SET...   (default: test)
 # As root it installs them; otherwise through sudo; without sudo it lists what
@@ -24,9 +25,10 @@ package_pkgs=(dpkg-dev file)
 # Qt's Chinese translations to carry along, dpkg-source to unpack Qt's source,
 # NSIS for the installer.
 windows_pkgs=(cmake ninja-build mingw-w64 qt6-base-dev-tools qt6-translations-l10n dpkg-dev nsis)
-test_pkgs=(fonts-noto-core fonts-dejavu-core x11-apps faketime mingw-w64 wine64 clang-format clang libclang-rt-14-dev git weston
+format_pkgs=(clang-format ccache)
+test_pkgs=(fonts-noto-core fonts-dejavu-core x11-apps faketime mingw-w64 wine64 clang libclang-rt-14-dev git weston
            dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 procps
-           lintian appstream desktop-file-utils clang-tidy cppcheck ccache tzdata)
+           lintian appstream desktop-file-utils clang-tidy cppcheck tzdata)
 # The Chinese input methods of the end-to-end tests, with their pinyin and the Qt 6
 # module for fcitx (Qt brings its own for ibus). Installed without what they only
 # recommend, which would bring a desktop's network, location and media services.
@@ -42,13 +44,14 @@ for set in "$@"; do
     virtual-display) pkgs+=("${virtual_display_pkgs[@]}") ;;
     package) pkgs+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
     windows) pkgs+=("${windows_pkgs[@]}") ;;
+    format) pkgs+=("${format_pkgs[@]}") ;;
     test) pkgs+=("${build_pkgs[@]}" "${run_pkgs[@]}" "${virtual_display_pkgs[@]}" "${package_pkgs[@]}"
-                 "${windows_pkgs[@]}" "${test_pkgs[@]}")
+                 "${windows_pkgs[@]}" "${format_pkgs[@]}" "${test_pkgs[@]}")
           lean_pkgs+=("${test_input_method_pkgs[@]}")
           # The test tools' tens of thousands of files are unpacked without a
           # sync each; a machine that loses power meanwhile runs this again.
           dpkg_options=(-o Dpkg::Options::=--force-unsafe-io) ;;
-    *) echo "usage: $0 [build|run|virtual-display|package|windows|test]..." >&2; exit 2 ;;
+    *) echo "usage: $0 [build|run|virtual-display|package|windows|format|test]..." >&2; exit 2 ;;
   esac
 done
 

@@ -36,7 +36,14 @@ esac
 jobs=$(nproc)
 stage() { echo "== $1 (at $SECONDS s)"; }
 
-scripts/install-deps.sh test
+# What the format check and the build need comes first. The rest (fonts, X servers,
+# Wine, mingw-w64, clang, input methods: most of a fresh machine's set-up) is
+# installed beside the format check and the build, and waited for before the tests.
+scripts/install-deps.sh build format
+tools_log=$(mktemp)
+trap 'rm -f "$tools_log"' EXIT
+scripts/install-deps.sh test >"$tools_log" 2>&1 &
+tools=$!
 
 if ! $quick; then
   stage format
@@ -44,6 +51,16 @@ if ! $quick; then
 fi
 
 stage build
+cmake --preset main >/dev/null
+cmake --build --preset main -j "$jobs"
+
+if ! wait "$tools"; then
+  cat "$tools_log" >&2
+  echo "FAIL: the test tools could not be installed" >&2
+  exit 1
+fi
+cat "$tools_log"
+# Configured again: the tests that need the cross compilers and Wine find them now.
 cmake --preset main >/dev/null
 cmake --build --preset main -j "$jobs"
 
