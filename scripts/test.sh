@@ -59,10 +59,12 @@ if ! wait "$tools"; then
   echo "FAIL: the test tools could not be installed" >&2
   exit 1
 fi
-cat "$tools_log"
-# Configured again: the tests that need the cross compilers and Wine find them now.
-cmake --preset main >/dev/null
-cmake --build --preset main -j "$jobs"
+if [ -s "$tools_log" ]; then
+  cat "$tools_log"
+  # Configured again: the tests that need the cross compilers and Wine find them now.
+  cmake --preset main >/dev/null
+  cmake --build --preset main -j "$jobs"
+fi
 
 stage "unit and widget tests"
 scripts/run-tests.sh quick
