@@ -7,8 +7,8 @@
 
 Reads Noto Serif CJK SC and Noto Sans Mono CJK SC (Debian package fonts-noto-cjk)
 and writes, next to this script, one small OpenType file for each face and weight
-the designs use. Each keeps only the glyphs of printable ASCII, of a few common
-Chinese punctuation marks and of every non-ASCII character in the texts of the
+the designs use. Each keeps only the glyphs of printable ASCII, of Latin-1's letters, of a
+few common Chinese punctuation marks and of every non-ASCII character in the texts of the
 screens (the .ui files and the sources that hold the program's texts), with
 their outlines, metrics, hints and layout rules unchanged, under a family name
 of its own so that it never stands in for the whole face elsewhere. Needs the
@@ -37,6 +37,11 @@ TEXT_SOURCES = [
 ]
 # Punctuation a pupil's name or a teacher's edit of a text may bring.
 EXTRA = "，。！？：；、（）“”‘’…—·　"
+# Latin-1's letters. With them fontconfig counts the faces as English ones (its "en" needs a
+# few accented letters), and the toolkit then draws the Latin and the Chinese runs of a text
+# from one instance of a face at a size: without them it sets up a second one for every size
+# of every screen, at start-up.
+LATIN1_LETTERS = "".join(chr(c) for c in range(0xC0, 0x100) if c not in (0xD7, 0xF7))
 
 # (source file, face in the collection, output file, family, style)
 FACES = [
@@ -54,6 +59,7 @@ def screen_characters():
     for path in TEXT_SOURCES:
         chars.update(c for c in path.read_text(encoding="utf-8") if ord(c) > 0x7F)
     chars.update(EXTRA)
+    chars.update(LATIN1_LETTERS)
     return "".join(sorted(chars))
 
 
@@ -86,7 +92,8 @@ def main():
     text = screen_characters()
     print(f"make_fonts: {len(text)} characters", file=sys.stderr)
     for source, face, output, family, style in FACES:
-        collection = TTCollection(str(pathlib.Path(args.source_dir) / source))
+        # The source's own timestamp is kept: the same inputs make the same files.
+        collection = TTCollection(str(pathlib.Path(args.source_dir) / source), recalcTimestamp=False)
         font = find_face(collection, face)
         options = subset.Options()
         options.name_IDs = ["*"]

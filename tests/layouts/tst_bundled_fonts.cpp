@@ -102,6 +102,30 @@ private slots:
             QVERIFY2(raw.supportsCharacter(c), qPrintable(QString::fromUcs4(&c, 1)));
     }
 
+    // The Latin and the Chinese runs of a text come from one set-up of the face at the size:
+    // the font system counts the faces as Latin ones, so the toolkit shares it between scripts.
+    void oneFaceForLatinAndChineseRuns_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Zorvick Serif") << QString::fromLatin1(kBundledSerif);
+        QTest::newRow("Zorvick Sans Mono") << QString::fromLatin1(kBundledSansMono);
+    }
+
+    void oneFaceForLatinAndChineseRuns()
+    {
+        QFETCH(QString, family);
+        QVERIFY(QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin));
+        QFont font(family);
+        font.setPixelSize(29);
+        QTextLayout layout(QStringLiteral("最好成绩 101 Lina"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().rawFont().familyName(), family);
+    }
+
     // 李 is in no screen text: a name with it is drawn from the system's face of the same design.
     void namesFallBackToTheWholeFace_data()
     {
