@@ -4,12 +4,15 @@
 # Zorvick beside Tux Typing (Debian's tuxtype, an SDL game) on one private
 # virtual X server (Xorg with the dummy driver, 1920x1080, no window manager):
 #
-#   bench/side_by_side.sh [--runs N] [--games N] [--zorvick PROGRAM] [--build DIR]
+#   bench/side_by_side.sh [--runs N] [--starts N] [--games N] [--zorvick PROGRAM] [--build DIR]
 #
 # Alternating runs of the two programs (the order swapped every round, after one
 # discarded warm-up run of each), then one table of medians and the ratio
 # Zorvick / Tux Typing:
-#   - time from exec to the first mapped window (an X event, bench/first_window)
+#   - time from exec to the first mapped window (an X event, bench/first_window), in
+#     the rounds and, as a second figure, over --starts more alternating starts of
+#     each program that do nothing else (a start varies by several milliseconds with
+#     what the machine did just before, and the rounds alone give few of them)
 #   - resident memory 3 s after start, and after a played game
 #   - proportional (PSS) and private memory 3 s after start (/proc/PID/smaps_rollup):
 #     resident memory also counts the pages of shared libraries and font files
@@ -27,22 +30,24 @@
 # absolute figures of two separate runs. Builds the program and bench/first_window
 # when they are missing (a build with BUILD_TESTING, as scripts/test.sh makes) and
 # installs tuxtype when it is missing.
-# Needs root for Xorg, like the end-to-end tests. Takes about 10 minutes.
+# Needs root for Xorg, like the end-to-end tests. Takes about 11 minutes.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 runs=5
+starts=10
 games=100
 build=$root/build
 zorvick=
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=${2:?}; shift 2 ;;
+    --starts) starts=${2:?}; shift 2 ;;
     --games) games=${2:?}; shift 2 ;;
     --zorvick) zorvick=${2:?}; shift 2 ;;
     --build) build=${2:?}; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--games N] [--zorvick PROGRAM] [--build DIR]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--runs N] [--starts N] [--games N] [--zorvick PROGRAM] [--build DIR]" >&2; exit 2 ;;
   esac
 done
 zorvick=${zorvick:-$build/startup/zorvick}
@@ -67,7 +72,7 @@ if [ -z "${ZORVICK_BENCH_INNER:-}" ]; then
     command -v "$tool" >/dev/null || { echo "side_by_side: $tool is missing (scripts/install-deps.sh test)" >&2; exit 1; }
   done
   ZORVICK_BENCH_INNER=1 exec "$root/scripts/with-xorg.sh" --no-wm --size 1920x1080 -- \
-    dbus-run-session -- "$0" --runs "$runs" --games "$games" --zorvick "$zorvick" --build "$build"
+    dbus-run-session -- "$0" --runs "$runs" --starts "$starts" --games "$games" --zorvick "$zorvick" --build "$build"
 fi
 
 # ---------------------------------------------------------------------------
@@ -232,6 +237,28 @@ run_tuxtype() {
   return 0
 }
 
+# Starts of each program that only show the first window: measured, then ended.
+start_zorvick_only() {
+  local dir
+  dir=$(mktemp -d "$work/start.XXXXXX")
+  mkdir -m 700 "$dir/runtime"
+  screen_is 1920x1080 || xrandr -s 1920x1080 >/dev/null
+  cd "$dir" || return 1 # the game writes its file in the working folder
+  XDG_RUNTIME_DIR=$dir/runtime launch "$zorvick" || { say "Zorvick did not start"; return 1; }
+  record zorvick first_window_alone_ms "$first_ms"
+  sleep 1
+  end_program "$pid"
+  wait_until 10 screen_is 1920x1080 || say "the screen stayed at a changed mode"
+}
+start_tuxtype_only() {
+  export HOME=$work/home
+  mkdir -p "$HOME"
+  launch "$tuxtype" --window || { say "Tux Typing did not start"; return 1; }
+  record tuxtype first_window_alone_ms "$first_ms"
+  sleep 1
+  end_program "$pid"
+}
+
 read_screen() { /usr/bin/python3 "$root/tests/e2e/read_screen.py" --pid "$1" "${@:2}"; }
 
 # 1..2000 at full speed with the accessibility bridge on (it reads the verdict).
@@ -307,6 +334,14 @@ for round in $(seq "$runs"); do
     run_tuxtype "$round"; run_zorvick "$round"
   fi
 done
+for start in $(seq "$starts"); do
+  say "start $start of $starts"
+  if [ $((start % 2)) = 1 ]; then
+    start_zorvick_only; start_tuxtype_only
+  else
+    start_tuxtype_only; start_zorvick_only
+  fi
+done
 if command -v gdbus >/dev/null &&
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null 2>&1; then
   for round in $(seq "$runs"); do
@@ -319,10 +354,11 @@ fi
 say "$games games through Back and Enter"
 run_many_games
 
-python3 - "$results" "$runs" "$games" <<'EOF'
+python3 - "$results" "$runs" "$games" "$starts" <<'EOF'
 import statistics, sys
 rows = [
     ("first_window_ms", "first window after exec (ms)"),
+    ("first_window_alone_ms", "first window, %s starts that do nothing else (ms)" % sys.argv[4]),
     ("rss_start", "resident memory 3 s after start (MiB)"),
     ("pss_start", "proportional memory (PSS) 3 s after start (MiB)"),
     ("private_start", "private memory 3 s after start (MiB)"),
@@ -346,7 +382,7 @@ def median(program, measure):
         if any(v == fault for v in found):
             return None, fault
     m = statistics.median(float(v) for v in found)
-    expected = 1 if measure == "rss_growth" else int(sys.argv[2])
+    expected = {"rss_growth": 1, "first_window_alone_ms": int(sys.argv[4])}.get(measure, int(sys.argv[2]))
     return m, f"{m:.2f}" + (f" ({len(found)} runs)" if len(found) != expected else "")
 
 print(f"Medians of {sys.argv[2]} alternating runs (Tux Typing: /usr/games/tuxtype --window).")
