@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
-# Long fuzzing runs: builds the program instrumented with clang and the
-# libFuzzer targets in build-fuzz (preset fuzz, apart from the gcc builds) and
+# Long fuzzing runs: builds the libFuzzer targets and the libraries they link,
+# instrumented with clang, in build-fuzz (preset fuzz, apart from the gcc builds) and
 # runs each target, one after the other.
 # Usage: scripts/fuzz.sh [-runs=N | -max_total_time=SECONDS] [target...]
 #   default: -runs=1000000 for every target. Other libFuzzer options may follow

@@ -10,10 +10,10 @@
 #               the static checks' own test (test preset static)
 #   end-to-end  the program on virtual X servers and weston, the Windows build
 #               under Wine, the cross compiles (test preset e2e)
-#   sanitizer   everything built again under AddressSanitizer + UBSan (with
-#               LeakSanitizer), the unit and widget tests run there
-#   fuzz        the program instrumented with clang, each fuzz target a few
-#               seconds
+#   sanitizer   the unit and widget tests built again with clang under
+#               AddressSanitizer + UBSan (with LeakSanitizer) and run there
+#   fuzz        the fuzz targets and what they link, instrumented with clang,
+#               each target a few seconds
 #   package     the Debian package built (scripts/package.sh) and checked
 #   windows     the whole game for Windows (scripts/build-windows.sh: Qt for
 #               Windows once into the user's cache, about 30 minutes the first
