@@ -27,9 +27,28 @@ trap 'stop_game; [ -n "${mounted:-}" ] && umount "$mounted"' EXIT
 start_accessibility_bus
 start_mode=$(current)
 
-# A picture of the whole screen as the pupil sees it, once the game has
-# painted what it shows now.
-screenshot() { sleep 0.5; import -window root "$1" || fail "no screenshot"; }
+# The number of pixels where pictures $1 and $2 differ.
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1; }
+# The rectangle (WxH+X+Y) that holds every pixel where pictures $1 and $2 differ.
+differing_area() { convert "$1" "$2" -compose difference -composite -threshold 0 -trim -format '%wx%h%X%Y' info:; }
+# A picture of the whole screen as the pupil sees it, once the game has painted
+# what it shows now: screenshots half a second apart until two in a row agree,
+# so a picture taken in the middle of a repaint on a busy machine is not used.
+screenshot() {
+  local shot
+  sleep 0.5
+  import -window root "$1" || fail "no screenshot"
+  for shot in 2 3 4 5 6; do
+    sleep 0.5
+    import -window root next.png || fail "no screenshot"
+    [ "$(differing_pixels "$1" next.png)" = 0 ] && { rm next.png; return 0; }
+    echo "note: screenshot $shot of $1 differs within $(differing_area "$1" next.png)" >&2
+    mv next.png "$1"
+  done
+  fail "the screen did not settle for $1"
+}
+# With ZORVICK_E2E_KEEP=DIR, the screenshots are left in DIR/$1.
+keep_pictures() { [ -z "${ZORVICK_E2E_KEEP:-}" ] || { mkdir -p "$ZORVICK_E2E_KEEP/$1" && cp ./*.png "$ZORVICK_E2E_KEEP/$1"; }; }
 
 # Where every object of the welcome screen and of the challenge screen stands
 # inside its window, as the accessibility tree reports it, and screenshots of
@@ -104,9 +123,10 @@ case "$case_name" in
       layout_of_both_screens scaled >scaled.txt
       diff unscaled.txt scaled.txt >&2 || fail "$scaling moved or resized controls (diff above)"
       for screen in welcome challenge; do
-        differ=$(compare -metric AE "unscaled-$screen.png" "scaled-$screen.png" null: 2>&1)
-        [ "$differ" = 0 ] || fail "$scaling: $differ screen pixels of the $screen screen differ from the unscaled one"
+        differ=$(differing_pixels "unscaled-$screen.png" "scaled-$screen.png")
+        [ "$differ" = 0 ] || { keep_pictures "$scaling"; fail "$scaling: $differ screen pixels of the $screen screen differ from the unscaled one, within $(differing_area "unscaled-$screen.png" "scaled-$screen.png")"; }
       done
+      keep_pictures "$scaling"
       ok "$scaling: every control of both screens at its place and size"
       exit_through_keyboard
     done
