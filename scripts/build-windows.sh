@@ -84,6 +84,10 @@ compiler_version=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
 qt_hash=$( { echo "$qt_deb_version"; printf '%s\n' "${qt_options[@]}"; echo "$compiler_version"
              grep -v '^[[:space:]]*#' "$toolchain"; } | sha256sum | cut -c1-12)
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/zorvick
+mkdir -p "$cache_root"
+# Qt's configure refuses a build folder whose path goes through a symlink, as
+# it does where the home folder or ~/.cache is one: the cache's real path is used.
+cache_root=$(realpath "$cache_root")
 qt_dir=$cache_root/qt-$qt_version-$qt_hash
 
 # Makes `apt-get source` work: a deb-src entry beside each Debian deb entry,
@@ -146,7 +150,6 @@ build_qt() {
   echo "Qt for Windows built in $(((SECONDS - started) / 60)) minutes"
 }
 
-mkdir -p "$cache_root"
 exec 9>"$cache_root/qt-build.lock"
 flock 9
 if [ ! -d "$qt_dir" ]; then
