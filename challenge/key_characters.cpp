@@ -13,6 +13,7 @@ namespace zorvick {
 namespace {
 
 using keys::kBackspace;
+using keys::kDelete;
 using keys::kEnter;
 using keys::kEscape;
 using keys::kLineFeed;
@@ -85,7 +86,9 @@ KeyCharacters CharactersOf(const QKeyEvent& event)
 
     switch (key) {
     case Qt::Key_Backspace:
-        return Typed(kBackspace);
+        // Ctrl+Backspace types DEL, as it does in a Windows edit box; Alt and
+        // Shift leave it a Backspace.
+        return Typed(control && !alt ? kDelete : kBackspace);
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return Typed(control ? kLineFeed : kEnter);

@@ -10,5 +10,6 @@ inline constexpr char32_t kBackspace = 8;
 inline constexpr char32_t kLineFeed = 10; // Ctrl+Enter
 inline constexpr char32_t kEnter = 13;
 inline constexpr char32_t kEscape = 27;
+inline constexpr char32_t kDelete = 127; // Ctrl+Backspace
 
 } // namespace zorvick::keys

@@ -42,7 +42,10 @@ void KeyCharactersTest::characters_data()
     QTest::newRow("Enter without text") << int(Qt::Key_Return) << none << "" << typed << "\r";
     QTest::newRow("Ctrl+Enter types a line feed") << int(Qt::Key_Return) << ctrl << "" << typed << "\n";
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << typed << "\b";
-    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl << "" << typed << "\b";
+    QTest::newRow("Ctrl+Backspace types DEL") << int(Qt::Key_Backspace) << ctrl << "" << typed << "\x7f";
+    QTest::newRow("Ctrl+Backspace with DEL as text") << int(Qt::Key_Backspace) << ctrl << "\x7f" << typed << "\x7f";
+    QTest::newRow("Ctrl+Shift+Backspace") << int(Qt::Key_Backspace) << (ctrl | shift) << "" << typed << "\x7f";
+    QTest::newRow("Ctrl+Alt+Backspace") << int(Qt::Key_Backspace) << (ctrl | alt) << "" << typed << "\b";
     QTest::newRow("Alt+Backspace") << int(Qt::Key_Backspace) << alt << "" << typed << "\b";
     QTest::newRow("Shift+Backspace") << int(Qt::Key_Backspace) << shift << "\b" << typed << "\b";
     QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b" << typed << "\x1b";

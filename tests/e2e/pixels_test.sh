@@ -11,9 +11,9 @@
 #   midnight     as wide, but the game's clock reaches midnight 20 s after the start
 #                (libfaketime): one attempt that local midnight ends
 # The game is started as its menu entry starts it: by name, in the home folder, with
-# no toolkit variable. The keyboard plays four attempts, one for each ending that a
+# no toolkit variable. The keyboard plays five attempts, one for each ending that a
 # pupil can cause (a wrong number, a pause of 2 seconds, a non-digit after 101 right
-# numbers, Backspace), or in the midnight case the one that midnight ends; at load,
+# numbers, Backspace, Ctrl+Backspace), or in the midnight case the one that midnight ends; at load,
 # during an attempt and after each ending a root-window screenshot is read by
 # CHALLENGE_PIXELS: every text of the screen drawn in its control's rectangle and
 # colour, the running and stopped clocks read, and the controls that must be empty
@@ -168,6 +168,13 @@ expect_duration_from_clock letter
 press Return space 1 Return BackSpace
 shot backspace 0.5
 see backspace 6 "${captions[@]}" --disabled Text1 Text1= Label4=' 1' Label9=× Label1='不能退格，挑战结束！' \
+  Label6=101 Label3=1
+
+# 5. Play again, Start, one right number, then Ctrl+Backspace: a control character, not
+# a Backspace, so the non-digit ending with the mark emptied.
+press Return space 1 Return ctrl+BackSpace
+shot ctrl-backspace 0.5
+see ctrl-backspace 6 "${captions[@]}" --disabled Text1 Text1= Label4=' 1' Label9= Label1='按了非数字键,挑战结束!' \
   Label6=101 Label3=1
 
 keep_pictures
