@@ -49,7 +49,15 @@ std::string FolderOf(const std::string& path)
     return error ? std::string("the current folder") : TextOf(current);
 }
 
-// The earlier run's record at `path` when it is worth keeping over `measured`.
+// Whether a run started on a screen of `record` would have switched it to `screen`.
+bool RecordLeadsTo(ScreenSize record, ScreenSize screen)
+{
+    return GameModeOf(PairForScreen(record.width, record.height)) == screen;
+}
+
+// The earlier run's record at `path` when it is worth keeping over `measured`:
+// only a record that explains the game mode the screen is in. A wide record
+// never leads to 1024 x 768, so that screen was set by someone else.
 std::optional<ScreenSize> EarlierRecordToKeep(DisplayModeSwitcher& display, ScreenSize measured,
                                               const std::string& path)
 {
@@ -59,7 +67,8 @@ std::optional<ScreenSize> EarlierRecordToKeep(DisplayModeSwitcher& display, Scre
     if (file.Open(path) != SavedModeReader::OpenResult::Opened)
         return std::nullopt;
     const std::optional<ScreenSize> earlier = ReadSavedMode(file);
-    if (!earlier || *earlier == measured || !display.ListsMode(earlier->width, earlier->height))
+    if (!earlier || *earlier == measured || !RecordLeadsTo(*earlier, measured)
+        || !display.ListsMode(earlier->width, earlier->height))
         return std::nullopt;
     return earlier;
 }

@@ -36,8 +36,9 @@ struct StartRecord {
 //    every ending that puts the mode back removes the record (RestoreGuard),
 //    so a record found here proves a lost mode. So
 //    when the screen is exactly in 1366 x 768 or 1024 x 768 and the file holds
-//    a usable mode that the display lists and that differs from the screen's,
-//    that earlier record is kept (written again in the file's own form) and is
+//    a usable mode that the display lists, that differs from the screen's and
+//    whose own aspect leads to the mode the screen is in, that earlier record
+//    is kept (written again in the file's own form) and is
 //    the mode to put back: the desktop's real mode is not lost. One line on
 //    stderr says so.
 //  - When the file cannot be written, one line on stderr names the folder;

@@ -14,9 +14,7 @@ LaunchChoice ChooseLaunch(std::string_view widthText, std::string_view heightTex
     if (!(width > 0))
         return choice; // no aspect to speak of: 4:3, no switch
 
-    const double aspect = height / width;
-    const bool wide = 3.0 / 4.0 > aspect;
-    choice.layout = wide ? LayoutPair::Wide : LayoutPair::FourThree;
+    choice.layout = PairForScreen(width, height);
     choice.requestedWidth = static_cast<float>(DesignModeWidth(choice.layout));
     choice.requestedHeight = static_cast<float>(kDesignModeHeight);
     choice.switchDisplay = savedFileWritten && height > 0;

@@ -17,4 +17,14 @@ constexpr int DesignModeWidth(LayoutPair pair)
 }
 inline constexpr int kDesignModeHeight = 768;
 
+// The pair a screen of width x height pixels is given: the wide pair when the screen is
+// wider than 4:3 (0.75 > height / width, strictly, in double precision), otherwise the
+// 4:3 pair (exactly 4:3, 5:4, portrait). A width of 0 or below has no aspect: 4:3.
+constexpr LayoutPair PairForScreen(double width, double height)
+{
+    if (!(width > 0))
+        return LayoutPair::FourThree;
+    return 3.0 / 4.0 > height / width ? LayoutPair::Wide : LayoutPair::FourThree;
+}
+
 } // namespace zorvick

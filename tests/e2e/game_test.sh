@@ -23,9 +23,12 @@
 #                      killed next still gets the display back
 #   watchdog-kill9     the watchdog killed: the game starts another at once,
 #                      which brings the display back after the game is killed
-#   double-kill9       game and watchdog killed together leave the game's mode
+#   double-kill9 [hand-mode]
+#                      game and watchdog killed together leave the game's mode
 #                      and fenbianlv.txt; the next run keeps that record and
-#                      its Exit brings the desktop's mode back
+#                      its Exit brings the desktop's mode back; with hand-mode
+#                      the desktop is first set to 1024x768, which the wide
+#                      record cannot explain: the next run records 1024x768
 #   read-only-folder   a read-only working folder with an older run's file:
 #                      no switch, one line naming the folder, and Exit leaves
 #                      display and file alone
@@ -253,6 +256,18 @@ case "$case_name" in
     screen_is "$game_mode" || fail "with game and watchdog killed the screen is $(current), expected $game_mode"
     expect_saved_file "$start_size\r\n\r\n"
     ok "game and watchdog killed: the screen is left in $game_mode"
+    if [ "$arg" = hand-mode ]; then
+      # The teacher then sets 1024x768 by hand: a wide record cannot have led
+      # there, so the next run records 1024x768 and its Exit leaves it.
+      xrandr -s 1024x768
+      wait_for 5 screen_is 1024x768 || fail "xrandr could not set 1024x768"
+      start_mode=1024x768 start_size=1024,768 game_mode=1024x768
+      start_and_check
+      [ -z "$(game_said 'keeping')" ] || { show_game_output; fail "the game kept the wide record"; }
+      exit_through_keyboard
+      expect_clean_exit 1024x768
+      exit 0
+    fi
     # The next run finds the screen in the game's mode: the earlier record
     # stays, so that Exit puts the desktop's mode back.
     start_and_check

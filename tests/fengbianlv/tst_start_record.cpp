@@ -16,7 +16,7 @@ namespace {
 
 std::vector<MemoryDisplay::Mode> DesktopModes()
 {
-    return {{1920, 1080}, {1366, 768}, {1280, 1024}, {1024, 768}, {1280, 720}};
+    return {{1920, 1080}, {1366, 768}, {1280, 1024}, {1280, 960}, {1024, 768}, {1280, 720}};
 }
 
 QByteArray ReadAll(const QString& path)
@@ -56,6 +56,13 @@ void StartRecordTest::recordsTheModeToPutBack_data()
     QTest::newRow("4:3 game mode, earlier 1280x1024: kept")
         << xga << QByteArray("1280,1024\r\n\r\n") << Kind::KeptEarlier << QSize(1280, 1024)
         << QByteArray("1280,1024\r\n\r\n");
+    QTest::newRow("4:3 game mode, earlier wide record: the screen was set by hand")
+        << xga << QByteArray("1920,1080\r\n\r\n") << Kind::Written << xga << QByteArray("1024,768\r\n\r\n");
+    QTest::newRow("wide game mode, earlier 4:3 record: the screen was set by hand")
+        << wide << QByteArray("1280,1024\r\n\r\n") << Kind::Written << wide << QByteArray("1366,768\r\n\r\n");
+    QTest::newRow("4:3 game mode, earlier hand-edited exactly-4:3 record: kept")
+        << xga << QByteArray("1280, 960\r\n") << Kind::KeptEarlier << QSize(1280, 960)
+        << QByteArray("1280,960\r\n\r\n");
     QTest::newRow("a kept hand-edited record is written in the file's own form")
         << wide << QByteArray(" 1280, 720\r\n") << Kind::KeptEarlier << QSize(1280, 720)
         << QByteArray("1280,720\r\n\r\n");
