@@ -80,8 +80,14 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
 echo "Installing: ${missing[*]} ${missing_lean[*]}"
-"${sudo[@]}" apt-get update -qq
+# Another install (an unattended upgrade, a second clone's set-up) holds the package
+# manager's lock for a while: wait for it rather than fail.
+lock_wait=(-o DPkg::Lock::Timeout=900)
+if command -v fuser >/dev/null && fuser /var/lib/dpkg/lock-frontend /var/lib/apt/lists/lock >/dev/null 2>&1; then
+  echo "Waiting for another package install to finish (the lock of dpkg and apt)"
+fi
+"${sudo[@]}" apt-get "${lock_wait[@]}" update -qq
 [ ${#missing[@]} -eq 0 ] ||
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${dpkg_options[@]}" "${missing[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${lock_wait[@]}" "${dpkg_options[@]}" "${missing[@]}"
 [ ${#missing_lean[@]} -eq 0 ] ||
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${dpkg_options[@]}" "${missing_lean[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${lock_wait[@]}" "${dpkg_options[@]}" "${missing_lean[@]}"

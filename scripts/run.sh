@@ -14,13 +14,15 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then have_display=tru
 sets=(build run)
 $have_display || sets+=(virtual-display)
 scripts/install-deps.sh "${sets[@]}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build build -j "$(nproc)"
+# A folder of its own: build/ is the test command's, with the tests and other flags, so
+# that running the game and passing the tests in turn never rebuilds the other.
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-run -j "$(nproc)"
 
 if $have_display; then
-  exec build/startup/zorvick
+  exec build-run/startup/zorvick
 fi
 
 shot="${TMPDIR:-/tmp}/zorvick-welcome-$(date +%Y%m%d-%H%M%S).png"
 echo "No display found: starting a virtual X server (Xorg with the dummy video driver, 1920x1080) for the game."
-exec scripts/with-xorg.sh --size 1920x1080 -- scripts/play-on-virtual-x.sh "$PWD/build/startup/zorvick" "$shot"
+exec scripts/with-xorg.sh --size 1920x1080 -- scripts/play-on-virtual-x.sh "$PWD/build-run/startup/zorvick" "$shot"

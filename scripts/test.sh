@@ -41,9 +41,18 @@ stage() { echo "== $1 (at $SECONDS s)"; }
 # installed beside the format check and the build, and waited for before the tests.
 scripts/install-deps.sh build format
 tools_log=$(mktemp)
-trap 'rm -f "$tools_log"' EXIT
 scripts/install-deps.sh test >"$tools_log" 2>&1 &
 tools=$!
+# However this ends (an early failure such as the format check), the install is let
+# finish: a dpkg cut short leaves the machine half set up and its lock held.
+finish_tools() {
+  if kill -0 "$tools" 2>/dev/null; then
+    echo "Waiting for the test tools' install to finish" >&2
+    wait "$tools" || true
+  fi
+  rm -f "$tools_log"
+}
+trap finish_tools EXIT
 
 if ! $quick; then
   stage format
@@ -90,7 +99,9 @@ scripts/run-tests.sh fuzz
 stage package
 scripts/package.sh
 # Built with BUILD_TESTING off: not one test or benchmark compiled.
-if ctest --test-dir build-package -N | grep -q 'Test *#' || [ -e build-package/tests ] || [ -e build-package/bench ]; then
+# (Read whole first: grep -q would stop reading early and, under pipefail, fail ctest.)
+package_tests=$(ctest --test-dir build-package -N)
+if grep -q 'Test *#' <<<"$package_tests" || [ -e build-package/tests ] || [ -e build-package/bench ]; then
   echo "FAIL: the package build compiled tests or benchmarks" >&2
   exit 1
 fi
