@@ -132,7 +132,9 @@ void ChallengeTypingTest::keyEndings_data()
     const QString cross = Q(messages::kWrongMark);
 
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << backspace << cross << "12";
-    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl << "" << backspace << cross << "12";
+    // Ctrl+Backspace types DEL, a control character: the mark is emptied.
+    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl << "" << nonDigit << ""
+                                    << "12";
     QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << nonDigit << ""
                             << "12";
     QTest::newRow("space") << int(Qt::Key_Space) << none << " " << nonDigit << ""
