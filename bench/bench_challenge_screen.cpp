@@ -31,7 +31,7 @@ namespace {
 struct RunningScreen {
     explicit RunningScreen(const DesignFit& fit = {})
         : screen(
-            LayoutPair::Wide, fit, [] { return QStringLiteral("小明"); }, [this] { return now; })
+            LayoutPair::Wide, fit, [] { return QStringLiteral("小明"); }, ScreenTime{[this] { return now; }})
     {
     }
     double now = 10 * 3600 * 1000.0;

@@ -9,14 +9,14 @@
 
 namespace zorvick {
 
-ChallengeScreen::ChallengeScreen(LayoutPair pair, std::function<QString()> pupilName, StampClock clock, QObject* parent)
-    : ChallengeScreen(pair, DesignFit{}, std::move(pupilName), std::move(clock), parent)
+ChallengeScreen::ChallengeScreen(LayoutPair pair, std::function<QString()> pupilName, ScreenTime time, QObject* parent)
+    : ChallengeScreen(pair, DesignFit{}, std::move(pupilName), std::move(time), parent)
 {
 }
 
 ChallengeScreen::ChallengeScreen(LayoutPair pair, const DesignFit& fit, std::function<QString()> pupilName,
-                                 StampClock clock, QObject* parent)
-    : QObject(parent), pair_(pair), fit_(fit), pupilName_(std::move(pupilName)), clock_(std::move(clock))
+                                 ScreenTime time, QObject* parent)
+    : QObject(parent), pair_(pair), fit_(fit), pupilName_(std::move(pupilName)), time_(std::move(time))
 {
 }
 
@@ -78,8 +78,7 @@ void ChallengeScreen::BringToFront()
 // the pupil's name.
 void ChallengeScreen::Load()
 {
-    auto* window = new ChallengeWindow(pair_, rules_, clock_, fit_);
-    window->SetTickTiming(tickTiming_);
+    auto* window = new ChallengeWindow(pair_, rules_, time_, fit_);
     window_ = window;
     connect(window, &ChallengeWindow::backRequested, this, &ChallengeScreen::Back);
     const QString name = pupilName_ ? pupilName_() : QString();

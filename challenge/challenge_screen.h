@@ -5,8 +5,7 @@
 #include "challenge_rules.h"
 #include "design_fit.h"
 #include "layout_pair.h"
-#include "local_clock.h"
-#include "tick_timing.h"
+#include "screen_time.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,12 +27,13 @@ class ChallengeWindow;
 class ChallengeScreen : public QObject {
     Q_OBJECT
 public:
-    // `pupilName` is read once at every load.
-    ChallengeScreen(LayoutPair pair, std::function<QString()> pupilName, StampClock clock = LocalTimeStamp,
+    // `pupilName` is read once at every load; `time` is the real clock and input unless
+    // a test gives its own.
+    ChallengeScreen(LayoutPair pair, std::function<QString()> pupilName, ScreenTime time = {},
                     QObject* parent = nullptr);
     // The same, with the design fitted to a screen that does not have the layout's mode.
-    ChallengeScreen(LayoutPair pair, const DesignFit& fit, std::function<QString()> pupilName,
-                    StampClock clock = LocalTimeStamp, QObject* parent = nullptr);
+    ChallengeScreen(LayoutPair pair, const DesignFit& fit, std::function<QString()> pupilName, ScreenTime time = {},
+                    QObject* parent = nullptr);
     ~ChallengeScreen() override;
     Q_DISABLE_COPY_MOVE(ChallengeScreen)
 
@@ -43,10 +43,6 @@ public:
     // As Show, with the window application-modal; returns once the screen
     // has been unloaded (Back or the close box).
     void ShowModal();
-
-    // How the windows' Timer1 tells a late tick and takes in waiting input (for tests; the
-    // real clock and queues otherwise). Applies from the next load.
-    void SetTickTiming(TickTiming timing) { tickTiming_ = std::move(timing); }
 
     bool IsLoaded() const;
     // The window while the screen is loaded, otherwise null.
@@ -67,8 +63,7 @@ private:
     LayoutPair pair_;
     DesignFit fit_;
     std::function<QString()> pupilName_;
-    StampClock clock_;
-    TickTiming tickTiming_ = TickTiming::Real();
+    ScreenTime time_;
     ChallengeRules rules_;
     QPointer<ChallengeWindow> window_;
     QEventLoop* modalLoop_ = nullptr;

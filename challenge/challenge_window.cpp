@@ -25,8 +25,6 @@ namespace zorvick {
 namespace {
 
 constexpr int kTimer1IntervalMs = 7;
-// A tick this much later than the one before means the program was stalled.
-constexpr qint64 kStallMs = 100;
 
 QString TextOf(const std::string& text)
 {
@@ -45,9 +43,8 @@ QString MarkName(const std::string& mark)
 
 } // namespace
 
-ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampClock clock, const DesignFit& fit)
-    : ui_(std::make_unique<Ui::ChallengeDesign>()), rules_(&rules), clock_(std::move(clock)),
-      tickTiming_(TickTiming::Real())
+ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, ScreenTime time, const DesignFit& fit)
+    : ui_(std::make_unique<Ui::ChallengeDesign>()), rules_(&rules), time_(std::move(time))
 {
     ui_->setupUi(this);
     setObjectName(pair == LayoutPair::Wide ? QStringLiteral("A1") : QStringLiteral("B1"));
@@ -71,9 +68,8 @@ ChallengeWindow::ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampCl
 
     new TypingGuard(ui_->Text1, [this](char32_t code) { return JudgeCharacter(code); });
 
-    labels_ = {ui_->Label1,  ui_->Label2,  ui_->Label3,  ui_->Label4,  ui_->Label6,
-               ui_->Label7,  ui_->Label8,  ui_->Label9,  ui_->Label11, ui_->Label13,
-               ui_->Label14, ui_->Label15, ui_->Label17, ui_->Label21, ui_->Label23};
+    for (std::size_t i = 0; i < kLabelCount; ++i)
+        labels_[i] = LabelWidget(static_cast<Label>(i));
 
     connect(ui_->Command1, &QPushButton::clicked, this, &ChallengeWindow::ClickStart);
     connect(ui_->Command3, &QPushButton::clicked, this, &ChallengeWindow::ClickPlayAgain);
@@ -119,7 +115,7 @@ void ChallengeWindow::Retire()
 void ChallengeWindow::ClickStart()
 {
     if (rules_ != nullptr)
-        Apply(rules_->Start(clock_()));
+        Apply(rules_->Start(time_.stamp()));
 }
 
 void ChallengeWindow::ClickPlayAgain()
@@ -133,43 +129,36 @@ bool ChallengeWindow::JudgeCharacter(char32_t code)
     if (rules_ == nullptr)
         return false;
     const std::string boxText = ui_->Text1->text().toStdString();
-    const BoxEffects effects = rules_->KeyPress(static_cast<int>(code), boxText, clock_());
+    const BoxEffects effects = rules_->KeyPress(static_cast<int>(code), boxText, time_.stamp());
     Apply(effects);
     return !effects.keyCancelled;
 }
 
-void ChallengeWindow::SetTickTiming(TickTiming timing)
-{
-    tickTiming_ = std::move(timing);
-    lastTickMs_.reset();
-}
-
 // On the platform the game was made for, a timer message is only made when no input waits,
 // so a key typed in time is judged before a tick that would end the attempt on the
-// 2-second rule. Here, after a stall (the program stopped, the machine swamped) the late
-// tick and the key typed meanwhile wait together, and the tick may come first. Such a
-// late tick first takes in the input that was already waiting and has it judged; a key
-// typed after the tick came is not waited for. If no key came, the tick runs with its own
-// stamp and ends the attempt; if one did, the tick is judged as of now.
+// 2-second rule. Here a tick and a key can wait together (the program stopped or busy for
+// a moment, however short, or a tick timer that posts ahead of input), and the tick may
+// come first. So a tick that would end the attempt on the key gap first takes in the input
+// that was already waiting and has it judged; a key typed after the tick came is not
+// waited for. That happens once per attempt at most, as the tick then ends it or a key
+// starts a new gap. If no key came, the tick runs with its own stamp and ends the
+// attempt; if one did, the tick is judged as of now.
 void ChallengeWindow::TickTimer1()
 {
     if (rules_ == nullptr || takingWaitingInput_)
         return;
-    const qint64 now = tickTiming_.steadyMs();
-    const bool late = lastTickMs_.has_value() && now - *lastTickMs_ > kStallMs;
-    lastTickMs_ = now;
-    double stamp = clock_();
-    if (late && rules_->TickEndsOnKeyGap(stamp)) {
+    double stamp = time_.stamp();
+    if (rules_->TickEndsOnKeyGap(stamp)) {
         const QPointer<ChallengeWindow> self(this);
         takingWaitingInput_ = true;
-        tickTiming_.takeWaitingInput();
+        time_.takeWaitingInput();
         if (self == nullptr)
             return;
         takingWaitingInput_ = false;
         if (rules_ == nullptr)
             return; // Back was pressed meanwhile
         if (!rules_->TickEndsOnKeyGap(stamp))
-            stamp = clock_(); // a waiting key was judged
+            stamp = time_.stamp(); // a waiting key was judged
     }
     rules_->Tick(stamp);
     // A tick that leaves the attempt running changes only the clocks, faster than anyone
@@ -259,11 +248,47 @@ void ChallengeWindow::ShowTimer(const ChallengeView& view)
     if (view.timerOn == shown_.timerOn)
         return;
     shown_.timerOn = view.timerOn;
-    lastTickMs_.reset();
     if (view.timerOn)
         timer1_->start();
     else
         timer1_->stop();
+}
+
+QLabel* ChallengeWindow::LabelWidget(Label label) const
+{
+    switch (label) {
+    case Label::Label1:
+        return ui_->Label1;
+    case Label::Label2:
+        return ui_->Label2;
+    case Label::Label3:
+        return ui_->Label3;
+    case Label::Label4:
+        return ui_->Label4;
+    case Label::Label6:
+        return ui_->Label6;
+    case Label::Label7:
+        return ui_->Label7;
+    case Label::Label8:
+        return ui_->Label8;
+    case Label::Label9:
+        return ui_->Label9;
+    case Label::Label11:
+        return ui_->Label11;
+    case Label::Label13:
+        return ui_->Label13;
+    case Label::Label14:
+        return ui_->Label14;
+    case Label::Label15:
+        return ui_->Label15;
+    case Label::Label17:
+        return ui_->Label17;
+    case Label::Label21:
+        return ui_->Label21;
+    case Label::Label23:
+        return ui_->Label23;
+    }
+    return nullptr;
 }
 
 QWidget* ChallengeWindow::WidgetOf(Control control) const

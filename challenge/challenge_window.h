@@ -5,15 +5,13 @@
 #include "challenge_rules.h"
 #include "design_fit.h"
 #include "layout_pair.h"
-#include "local_clock.h"
 #include "paced_repaint.h"
-#include "tick_timing.h"
+#include "screen_time.h"
 
 #include <QWidget>
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <utility>
 
 class QCloseEvent;
@@ -34,7 +32,7 @@ class ChallengeWindow : public QWidget {
     Q_OBJECT
 public:
     // `fit` places the design on a screen that does not have the layout's mode.
-    ChallengeWindow(LayoutPair pair, ChallengeRules& rules, StampClock clock, const DesignFit& fit = {});
+    ChallengeWindow(LayoutPair pair, ChallengeRules& rules, ScreenTime time, const DesignFit& fit = {});
     ~ChallengeWindow() override;
     Q_DISABLE_COPY_MOVE(ChallengeWindow)
 
@@ -47,9 +45,6 @@ public:
     void Retire();
 
     QTimer* Timer1() const { return timer1_; }
-
-    // How Timer1 tells a late tick and takes in the input waiting behind it.
-    void SetTickTiming(TickTiming timing);
 
 public slots:
     // Timer handler of Timer1.
@@ -72,16 +67,15 @@ private:
     void ShowTexts(const ChallengeView& view, bool holdRepaints);
     void ShowControlStates(const ChallengeView& view);
     void ShowTimer(const ChallengeView& view);
+    QLabel* LabelWidget(Label label) const;
     QWidget* WidgetOf(Control control) const;
     Control ControlOf(const QObject* widget) const;
     void ReadShownState();
 
     std::unique_ptr<Ui::ChallengeDesign> ui_;
     ChallengeRules* rules_;
-    StampClock clock_;
+    ScreenTime time_;
     QTimer* timer1_;
-    TickTiming tickTiming_;
-    std::optional<qint64> lastTickMs_; // Timer1's latest tick on the steady clock
     bool takingWaitingInput_ = false;
     std::array<QLabel*, kLabelCount> labels_{};
     ChallengeView shown_; // what the controls show now

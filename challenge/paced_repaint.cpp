@@ -45,14 +45,16 @@ void PacedRepaint::Hold(QWidget* widget)
 void PacedRepaint::Release()
 {
     // Switching updates on again asks for the control's whole repaint.
-    for (QWidget* widget : held_)
-        widget->setUpdatesEnabled(true);
+    for (const QPointer<QWidget>& widget : held_) {
+        if (widget != nullptr)
+            widget->setUpdatesEnabled(true);
+    }
     held_.clear();
 }
 
 bool PacedRepaint::Holds(const QWidget* widget) const
 {
-    return std::find(held_.begin(), held_.end(), widget) != held_.end();
+    return widget != nullptr && std::find(held_.begin(), held_.end(), widget) != held_.end();
 }
 
 } // namespace zorvick

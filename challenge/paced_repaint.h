@@ -3,28 +3,28 @@
 // Repaints of controls whose contents change faster than a screen shows them.
 #pragma once
 
-#include <vector>
+#include <QPointer>
+#include <QWidget>
 
-class QWidget;
+#include <vector>
 
 namespace zorvick {
 
-// Paces the repaints of controls that change many times per display frame (the clocks
-// change every 7 ms, a screen shows a picture every 16.7 ms): a change paints at once when
-// it is the first of a new frame, later changes in the same frame are held and painted at
-// the next frame's first change, or as soon as Release is called. Only the repaint waits:
-// what the controls hold (their texts) is always exact.
+// Paces the repaints of controls that change many times per frame (the clocks change
+// every 7 ms; the challenge screen paints them 30 times a second): a change paints at
+// once when it is the first of a new frame, later changes in the same frame are held and
+// painted at the next frame's first change, or as soon as Release is called. Only the
+// repaint waits: what the controls hold (their texts) is always exact. A held control
+// that is destroyed meanwhile is simply forgotten.
 class PacedRepaint {
 public:
-    // The length of one display frame, in milliseconds.
-    explicit PacedRepaint(double frameMs = kSixtyHertzMs);
+    // The length of one frame, in milliseconds.
+    explicit PacedRepaint(double frameMs);
     ~PacedRepaint();
     PacedRepaint(const PacedRepaint&) = delete;
     PacedRepaint& operator=(const PacedRepaint&) = delete;
     PacedRepaint(PacedRepaint&&) = delete;
     PacedRepaint& operator=(PacedRepaint&&) = delete;
-
-    static constexpr double kSixtyHertzMs = 1000.0 / 60.0;
 
     // A change comes at `nowMs` (a millisecond stamp). True when it begins a new frame, so
     // what changes now is painted now; false while the frame already painted goes on. A
@@ -43,7 +43,7 @@ private:
     double frameMs_;
     double frameStart_ = 0;
     bool started_ = false;
-    std::vector<QWidget*> held_;
+    std::vector<QPointer<QWidget>> held_;
 };
 
 } // namespace zorvick

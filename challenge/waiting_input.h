@@ -10,7 +10,8 @@ namespace zorvick {
 // On X11 the toolkit reads the server's events on a thread of its own, so what the server
 // sent may not have reached the toolkit yet: a marker event is sent to the program through
 // the server, and events are handled until it comes back, after everything sent before it.
-// Elsewhere (Windows puts input before timer messages; Wayland) what waits is handled once.
+// On Windows events are handled until no keyboard message waits in the thread's queue.
+// Elsewhere (Wayland) what waits is handled once.
 void TakeWaitingInput();
 
 } // namespace zorvick

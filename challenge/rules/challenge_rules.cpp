@@ -175,12 +175,12 @@ void ChallengeRules::Tick(double stamp)
         return;
     vars_.TickTime = stamp;
     vars_.KeyGapMs = MillisecondsBetween(vars_.LastKeyTime, vars_.TickTime);
-    if (vars_.BackspaceEnded == 0) {
+    if (KeyGapRuleApplies()) {
         vars_.ClockSeconds = static_cast<double>(WholeSeconds(vars_.KeyGapMs));
         vars_.ClockHundredths = Hundredths(vars_.KeyGapMs);
         view_[Label::Label2] = KeyGapSecondsText(static_cast<std::int64_t>(vars_.ClockSeconds));
         view_[Label::Label11] = HundredthsText(vars_.ClockHundredths);
-        if (vars_.ClockSeconds >= 2)
+        if (KeyGapEndsAttempt(WholeSeconds(vars_.KeyGapMs)))
             EndByKeyGap();
     }
     const std::int32_t elapsed = MillisecondsBetween(vars_.StartTime, vars_.TickTime);
@@ -192,8 +192,8 @@ void ChallengeRules::Tick(double stamp)
 
 bool ChallengeRules::TickEndsOnKeyGap(double stamp) const
 {
-    return view_.timerOn && vars_.BackspaceEnded == 0
-           && WholeSeconds(MillisecondsBetween(vars_.LastKeyTime, stamp)) >= 2;
+    return view_.timerOn && KeyGapRuleApplies()
+           && KeyGapEndsAttempt(WholeSeconds(MillisecondsBetween(vars_.LastKeyTime, stamp)));
 }
 
 void ChallengeRules::ShowElapsed(std::int32_t elapsedMs)

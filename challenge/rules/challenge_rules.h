@@ -70,6 +70,8 @@ private:
     void ShowResult();
     void JudgeText(std::string_view boxText, BoxEffects& effects);
     void ShowElapsed(std::int32_t elapsedMs);
+    // Whether the key gap is measured at all: not after a Backspace ending.
+    bool KeyGapRuleApplies() const { return vars_.BackspaceEnded == 0; }
 
     void SetText1Enabled(bool enabled);
     void SetCommand1Enabled(bool enabled);

@@ -28,9 +28,9 @@ enum class Label {
     Label15,
     Label17,
     Label21,
-    Label23,
+    Label23, // the last: kLabelCount counts from it
 };
-inline constexpr std::size_t kLabelCount = 15;
+inline constexpr std::size_t kLabelCount = static_cast<std::size_t>(Label::Label23) + 1;
 
 // Everything of the challenge screen's controls that the rules decide: label
 // texts, the window caption, enabled/visible flags, the timer switch and the

@@ -9,6 +9,14 @@
 namespace zorvick {
 
 inline constexpr double kMillisecondsPerDay = 24.0 * 3600.0 * 1000.0;
+// The attempt ends when this many whole seconds pass between two keys.
+inline constexpr std::int64_t kKeyGapLimitSeconds = 2;
+
+// Whether a key gap of `wholeSeconds` ends the attempt (the 2-second rule).
+constexpr bool KeyGapEndsAttempt(std::int64_t wholeSeconds)
+{
+    return wholeSeconds >= kKeyGapLimitSeconds;
+}
 
 // Whole milliseconds from `from` to `to`, as a 32-bit value. Stamps lie within
 // one day, so real differences always fit; anything else saturates.

@@ -38,21 +38,18 @@ public:
                                               ++nameReads;
                                               return pupilName;
                                           },
-                                          [this] { return clock.now; })
+                                          ScreenTime{[this] { return clock.now; },
+                                                     [this] {
+                                                         ++waitingInputTaken;
+                                                         if (waitingInput)
+                                                             waitingInput();
+                                                     }})
     {
-        // Timer1's ticks are late only when the test says so, however busy the machine.
-        screen.SetTickTiming({[this] { return steadyMs; },
-                              [this] {
-                                  ++waitingInputTaken;
-                                  if (waitingInput)
-                                      waitingInput();
-                              }});
     }
 
     ManualClock clock;
-    // The steady clock that tells a late tick: it moves only when the test moves it.
-    qint64 steadyMs = 0;
-    // What a late tick finds waiting (keys typed meanwhile), and how often it looked.
+    // What a tick that would end the attempt finds waiting (keys typed meanwhile), and
+    // how often it looked.
     std::function<void()> waitingInput;
     int waitingInputTaken = 0;
     QString pupilName;

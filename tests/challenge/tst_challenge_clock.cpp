@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The two clocks of the challenge screen driven by the real Timer1, with a
-// clock the test moves: the 2-second ending, a late tick after a stall, the
+// clock the test moves: the 2-second ending, input waiting behind a stall, the
 // time-of-day ending, Play again and the buttons pressed from the keyboard.
 #include "challenge_messages.h"
 #include "screen_fixture.h"
@@ -25,8 +25,9 @@ private slots:
     void clocksRunWithTheAttempt();
     void keyGapEnding_data();
     void keyGapEnding();
-    void lateTick_data();
-    void lateTick();
+    void waitingInputBeforeTheEnding_data();
+    void waitingInputBeforeTheEnding();
+    void stallBeforeTheFirstTick();
     void timeOfDayEnding();
     void playAgainLeavesTheReadyState();
     void enterAndSpaceOnFocusedButtons();
@@ -84,11 +85,18 @@ void ChallengeClockTest::keyGapEnding_data()
     QTest::addColumn<double>("endingGap");
     QTest::addColumn<QString>("gapSeconds");
     QTest::addColumn<QString>("gapHundredths");
+    QTest::addColumn<QString>("bestSeconds");    // the elapsed time of the tick before
+    QTest::addColumn<QString>("elapsedSeconds"); // the elapsed time of the ending tick
 
+    // The last key comes 300 ms after Start.
     QTest::newRow("exactly 2000 ms") << 1999.0 << 2000.0 << "2"
-                                     << "00";
+                                     << "00"
+                                     << "2"
+                                     << "2";
     QTest::newRow("a stalled screen") << 1500.0 << 3500.0 << "3"
-                                      << "50";
+                                      << "50"
+                                      << "1"
+                                      << "3";
 }
 
 void ChallengeClockTest::keyGapEnding()
@@ -97,6 +105,8 @@ void ChallengeClockTest::keyGapEnding()
     QFETCH(double, endingGap);
     QFETCH(QString, gapSeconds);
     QFETCH(QString, gapHundredths);
+    QFETCH(QString, bestSeconds);
+    QFETCH(QString, elapsedSeconds);
 
     OpenScreen s;
     const double lastKey = s.StartThenType(300, "1\r2\r");
@@ -118,82 +128,137 @@ void ChallengeClockTest::keyGapEnding()
     // The result took the elapsed time of the tick before; the clock shows
     // the ending tick.
     QCOMPARE(s.Text("Label6"), "2");
-    QCOMPARE(s.Text("Label21"), QString::number(int((300 + lastTickGap) / 1000)));
-    QCOMPARE(s.Text("Label14"), QString::number(int((300 + endingGap) / 1000)));
-    // Stopped: later time changes nothing.
-    s.clock.now += 10000;
-    QTest::qWait(30);
-    QCOMPARE(s.Text("Label14"), QString::number(int((300 + endingGap) / 1000)));
+    QCOMPARE(s.Text("Label21"), bestSeconds);
+    QCOMPARE(s.Text("Label14"), elapsedSeconds);
 }
 
-void ChallengeClockTest::lateTick_data()
+void ChallengeClockTest::waitingInputBeforeTheEnding_data()
 {
-    QTest::addColumn<qint64>("sinceLastTick"); // on the steady clock
-    QTest::addColumn<double>("tickGap");       // the late tick's stamp, from the last key
-    QTest::addColumn<bool>("keyWaiting");
+    QTest::addColumn<double>("tickBefore"); // the tick before, from the last key
+    QTest::addColumn<double>("tickGap");    // the tick that would end the attempt
+    QTest::addColumn<QString>("waiting");   // keys typed meanwhile, judged by the intake
     QTest::addColumn<int>("inputTaken");
-    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("gapSeconds");
     QTest::addColumn<QString>("gapHundredths");
+    QTest::addColumn<QString>("elapsed");
+    QTest::addColumn<QString>("elapsedHundredths");
 
-    // After a stall no key came: the tick ends the attempt with its own stamp.
-    QTest::newRow("late, nothing waiting") << qint64(2300) << 2300.0 << false << 1 << true << "2"
-                                           << "30";
-    // A key typed during the stall was waiting behind the tick: it is judged first, and
-    // the tick then runs as of now.
-    QTest::newRow("late, a key waiting") << qint64(2300) << 2300.0 << true << 1 << false << "0"
-                                         << "00";
-    // A late tick that ends nothing looks for no input.
-    QTest::newRow("late, within 2 s") << qint64(1500) << 1500.0 << false << 0 << false << "1"
-                                      << "50";
-    // A tick in time ends the attempt at once, whatever is typed next.
-    QTest::newRow("in time, 2 s") << qint64(7) << 2000.0 << true << 0 << true << "2"
-                                  << "00";
+    const QString none;
+    const QString keyGap = Q(messages::kKeyGapEnding);
+    // The intake takes 30 ms before the waiting key is judged and 20 ms after it.
+    // No key came: the tick ends the attempt with its own stamp, 700 + 2300 ms after Start.
+    QTest::newRow("a long stall, nothing waiting") << 10.0 << 2300.0 << "" << 1 << keyGap << ""
+                                                   << "2"
+                                                   << "30"
+                                                   << "3"
+                                                   << "00";
+    QTest::newRow("exactly 2 s, nothing waiting") << 1995.0 << 2000.0 << "" << 1 << keyGap << ""
+                                                  << "2"
+                                                  << "00"
+                                                  << "2"
+                                                  << "70";
+    // A key typed during the stall was waiting behind the tick: it is judged first, and the
+    // tick then runs as of now, 20 ms after the key.
+    QTest::newRow("a long stall, a key waiting") << 10.0 << 2300.0 << "2" << 1 << none << "2"
+                                                 << "0"
+                                                 << "02"
+                                                 << "3"
+                                                 << "05";
+    // A stall of 70 ms across the mark: as short as a busy moment, yet the key counts.
+    QTest::newRow("a 70 ms stall at the mark, a key waiting") << 1950.0 << 2020.0 << "2" << 1 << none << "2"
+                                                              << "0"
+                                                              << "02"
+                                                              << "2"
+                                                              << "77";
+    // The waiting key itself ends the attempt: its ending stands, the clocks keep the
+    // tick before.
+    QTest::newRow("a waiting key that ends the attempt")
+        << 10.0 << 2300.0 << "x" << 1 << Q(messages::kNonDigitEnding) << ""
+        << "0"
+        << "01"
+        << "0"
+        << "71";
+    // A tick that ends nothing looks for no input.
+    QTest::newRow("within 2 s") << 10.0 << 1500.0 << "" << 0 << none << ""
+                                << "1"
+                                << "50"
+                                << "2"
+                                << "20";
 }
 
-void ChallengeClockTest::lateTick()
+void ChallengeClockTest::waitingInputBeforeTheEnding()
 {
-    QFETCH(qint64, sinceLastTick);
+    QFETCH(double, tickBefore);
     QFETCH(double, tickGap);
-    QFETCH(bool, keyWaiting);
+    QFETCH(QString, waiting);
     QFETCH(int, inputTaken);
-    QFETCH(bool, ends);
+    QFETCH(QString, message);
+    QFETCH(QString, box);
     QFETCH(QString, gapSeconds);
     QFETCH(QString, gapHundredths);
+    QFETCH(QString, elapsed);
+    QFETCH(QString, elapsedHundredths);
 
     OpenScreen s;
     const double lastKey = s.StartThenType(700, "1\r");
     QVERIFY(lastKey > 0);
-    QVERIFY(s.TickAt(lastKey + 10));
-    QCOMPARE(s.Text("Label2"), "0");
+    QVERIFY(s.TickAt(lastKey + tickBefore));
+    QCOMPARE(s.Text("Label1"), QString());
 
-    // The stall: the next tick comes late, with the key "2" typed meanwhile.
-    if (keyWaiting)
-        s.waitingInput = [&s] { s.Type("2"); };
-    s.steadyMs += sinceLastTick;
+    // The intake takes time of its own, so a tick that kept its first stamp after a key
+    // was judged would show a negative key gap.
+    s.waitingInput = [&s, waiting] {
+        s.clock.now += 30;
+        s.Type(waiting);
+        s.clock.now += 20;
+    };
     QVERIFY(s.TickAt(lastKey + tickGap));
     QCOMPARE(s.waitingInputTaken, inputTaken);
+    QCOMPARE(s.Text("Label1"), message);
+    QCOMPARE(s.Box()->text(), box);
     QCOMPARE(s.Text("Label2"), gapSeconds);
     QCOMPARE(s.Text("Label11"), gapHundredths);
-    const QString elapsed = QString::number(int((700 + tickGap) / 1000));
-    const QString elapsedHundredths = QStringLiteral("%1").arg(int(700 + tickGap) % 1000 / 10, 2, 10, QLatin1Char('0'));
     QCOMPARE(s.Text("Label14"), elapsed);
     QCOMPARE(s.Text("Label13"), elapsedHundredths);
-    if (ends) {
-        QCOMPARE(s.Text("Label1"), Q(messages::kKeyGapEnding));
-        QVERIFY(!s.Timer1()->isActive());
-        QVERIFY(!s.Box()->isEnabled());
+    QCOMPARE(s.Timer1()->isActive(), message.isEmpty());
+    QCOMPARE(s.Box()->isEnabled(), message.isEmpty());
+    if (message == Q(messages::kKeyGapEnding)) {
         // The best result: one number, in the elapsed time the tick before showed.
         QCOMPARE(s.Text("Label6"), "1");
-        QCOMPARE(s.Text("Label21"), "0");
-        QCOMPARE(s.Text("Label23"), "71");
-    } else {
-        QCOMPARE(s.Text("Label1"), QString());
-        QVERIFY(s.Timer1()->isActive());
-        QVERIFY(s.Box()->isEnabled());
-        QCOMPARE(s.Box()->text(), keyWaiting ? "2" : "");
-        QCOMPARE(s.Text("Label6"), QString());
+        QCOMPARE(s.Text("Label21"), tickBefore > 1000 ? "2" : "0");
+        QCOMPARE(s.Text("Label23"), tickBefore > 1000 ? "70" : "71");
     }
+}
+
+// Start, and the program busy before Timer1's first tick while the pupil types "1": the
+// first tick comes 2.5 s after Start, and the key that waited behind it is judged first.
+void ChallengeClockTest::stallBeforeTheFirstTick()
+{
+    OpenScreen s;
+    QVERIFY(s.Open());
+    const double start = s.clock.now;
+    s.Click("Command1");
+    s.waitingInput = [&s, start] {
+        s.clock.now = start + 2530;
+        s.Type("1");
+        s.clock.now = start + 2550;
+    };
+    QVERIFY(s.TickAt(start + 2500));
+    QCOMPARE(s.waitingInputTaken, 1);
+    QCOMPARE(s.Text("Label1"), QString());
+    QCOMPARE(s.Box()->text(), "1");
+    QCOMPARE(s.Text("Label2"), "0");
+    QCOMPARE(s.Text("Label11"), "02");
+    QCOMPARE(s.Text("Label14"), "2");
+    QCOMPARE(s.Text("Label13"), "55");
+    QVERIFY(s.Timer1()->isActive());
+    // Without another key, the 2-second rule still ends the attempt.
+    s.waitingInput = nullptr;
+    QVERIFY(s.TickAt(start + 4530));
+    QCOMPARE(s.Text("Label1"), Q(messages::kKeyGapEnding));
+    QCOMPARE(s.waitingInputTaken, 2);
 }
 
 void ChallengeClockTest::timeOfDayEnding()

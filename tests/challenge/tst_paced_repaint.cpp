@@ -20,15 +20,20 @@ using namespace zorvick;
 
 namespace {
 
+// The challenge screen's clocks: 30 frames a second.
+constexpr double kFrameMs = 1000.0 / 30.0;
+
 // A window with one label as a pupil would see it.
 struct ShownLabel {
     QWidget window;
     QLabel* label = new QLabel(QStringLiteral("07"), &window);
+    QLabel* neighbour = new QLabel(QStringLiteral("."), &window);
     PaintCounter counter;
 
     ShownLabel()
     {
         window.resize(200, 100);
+        neighbour->setGeometry(130, 10, 60, 60);
         label->setGeometry(20, 10, 93, 60);
         QFont font = label->font();
         font.setPixelSize(40);
@@ -36,6 +41,17 @@ struct ShownLabel {
         label->setAutoFillBackground(true);
         label->installEventFilter(&counter);
         window.show();
+    }
+
+    // Repaints a second label beside it and waits until that paint reached the screen.
+    bool PaintNeighbour()
+    {
+        PaintCounter neighbourPaints;
+        neighbour->installEventFilter(&neighbourPaints);
+        neighbour->setText(neighbour->text() + QLatin1Char('.'));
+        const bool painted = QTest::qWaitFor([&neighbourPaints] { return neighbourPaints.paints > 0; }, 2000);
+        neighbour->removeEventFilter(&neighbourPaints);
+        return painted;
     }
 
     // What the screen shows where the label is.
@@ -69,17 +85,17 @@ private slots:
         QTest::addColumn<QList<bool>>("paints");
         const bool T = true;
         const bool F = false;
-        // Frames start at 0, 16.7, 33.3, 50, 66.7, 83.3, 100: the first change in each paints.
-        QTest::newRow("every 7 ms: 60 a second")
-            << QList<double>{0, 7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77, 84, 91, 98}
-            << QList<bool>{T, F, F, T, F, T, F, F, T, F, T, F, T, F, F};
+        // Frames start at 0, 33.3, 66.7, 100: the first change in each paints.
+        QTest::newRow("every 7 ms: 30 a second")
+            << QList<double>{0, 7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 77, 84, 91, 98, 105}
+            << QList<bool>{T, F, F, F, F, T, F, F, F, F, T, F, F, F, F, T};
         QTest::newRow("slower than the frames: each one")
-            << QList<double>{0, 20, 40, 60, 80} << QList<bool>{T, T, T, T, T};
-        QTest::newRow("the same stamp twice") << QList<double>{500, 500, 517} << QList<bool>{T, F, T};
-        QTest::newRow("a frame boundary") << QList<double>{0, 16, 17, 33, 34} << QList<bool>{T, F, T, F, T};
+            << QList<double>{0, 40, 80, 120, 160} << QList<bool>{T, T, T, T, T};
+        QTest::newRow("the same stamp twice") << QList<double>{500, 500, 534} << QList<bool>{T, F, T};
+        QTest::newRow("a frame boundary") << QList<double>{0, 33, 34, 66, 67} << QList<bool>{T, F, T, F, T};
         QTest::newRow("a pause starts the frames again")
-            << QList<double>{0, 7, 100, 107, 114, 117} << QList<bool>{T, F, T, F, F, T};
-        QTest::newRow("past midnight") << QList<double>{86399990, 86399997, 5, 12, 22} << QList<bool>{T, F, T, F, T};
+            << QList<double>{0, 7, 100, 107, 114, 134} << QList<bool>{T, F, T, F, F, T};
+        QTest::newRow("past midnight") << QList<double>{86399990, 86399997, 5, 12, 40} << QList<bool>{T, F, T, F, T};
         QTest::newRow("clock set back within a frame")
             << QList<double>{1000, 1003, 999, 1010} << QList<bool>{T, F, T, F};
     }
@@ -88,7 +104,7 @@ private slots:
     {
         QFETCH(QList<double>, stamps);
         QFETCH(QList<bool>, paints);
-        PacedRepaint pacer;
+        PacedRepaint pacer(kFrameMs);
         for (qsizetype i = 0; i < stamps.size(); ++i)
             QVERIFY2(pacer.BeginsFrame(stamps[i]) == paints[i], qPrintable(QString::number(stamps[i])));
     }
@@ -103,12 +119,13 @@ private slots:
         const QImage before = shown.OnScreen();
         const int paints = shown.counter.paints;
 
-        PacedRepaint pacer;
+        PacedRepaint pacer(kFrameMs);
         pacer.Hold(shown.label);
         QVERIFY(pacer.Holds(shown.label));
         shown.label->setText(QStringLiteral("28"));
         QCOMPARE(shown.label->text(), QStringLiteral("28"));
-        QTest::qWait(40);
+        // The window paints something else: the held label would have painted with it.
+        QVERIFY(shown.PaintNeighbour());
         QCOMPARE(shown.counter.paints, paints);
         QCOMPARE(shown.OnScreen(), before);
 
@@ -124,9 +141,9 @@ private slots:
     {
         ShownLabel shown;
         QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
-        QTest::qWait(20);
+        QTRY_COMPARE(shown.OnScreen(), shown.Drawn());
         const int paints = shown.counter.paints;
-        PacedRepaint pacer;
+        PacedRepaint pacer(kFrameMs);
         for (const char* text : {"35", "42", "49"}) {
             pacer.Hold(shown.label);
             shown.label->setText(QString::fromLatin1(text));
@@ -135,7 +152,7 @@ private slots:
         QCOMPARE(shown.counter.paints, paints);
         pacer.Release();
         QTRY_COMPARE(shown.OnScreen(), shown.Drawn());
-        QTest::qWait(20);
+        QVERIFY(shown.PaintNeighbour()); // a later paint of the window adds none of the label's
         QCOMPARE(shown.counter.paints, paints + 1);
         QCOMPARE(shown.label->text(), QStringLiteral("49"));
     }
@@ -146,7 +163,7 @@ private slots:
         ShownLabel shown;
         QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
         {
-            PacedRepaint pacer;
+            PacedRepaint pacer(kFrameMs);
             pacer.Hold(shown.label);
             shown.label->setText(QStringLiteral("56"));
             QVERIFY(!shown.label->updatesEnabled());
@@ -155,6 +172,22 @@ private slots:
         QTRY_COMPARE(shown.OnScreen(), shown.Drawn());
         shown.label->setText(QStringLiteral("63"));
         QTRY_COMPARE(shown.OnScreen(), shown.Drawn());
+    }
+
+    // A held control that is destroyed is forgotten: the release touches nothing of it.
+    void destroyedWhileHeld()
+    {
+        ShownLabel shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        PacedRepaint pacer(kFrameMs);
+        auto* other = new QLabel(QStringLiteral("70"), &shown.window);
+        pacer.Hold(other);
+        pacer.Hold(shown.label);
+        delete other;
+        QVERIFY(!pacer.Holds(other));
+        pacer.Release();
+        QVERIFY(shown.label->updatesEnabled());
+        QVERIFY(!pacer.Holds(shown.label));
     }
 };
 

@@ -266,8 +266,7 @@ int main(int argc, char** argv)
     }
 
     ChallengeRules rules;
-    ChallengeWindow window(
-        pair, rules, [] { return 0.0; }, fit);
+    ChallengeWindow window(pair, rules, ScreenTime{[] { return 0.0; }}, fit);
     Reader reader(window, shot, origin);
     const QString saveDir = qEnvironmentVariable("ZORVICK_PIXELS_SAVE");
 

@@ -45,9 +45,10 @@
 #                      a punctuation mark and Backspace ending the attempt at
 #                      once
 #   stall              the game stopped (SIGSTOP) from 1.5 s to 2.3 s after a
-#                      key, with the next key typed at 1.8 s: the key is judged
-#                      before the late tick, every time; a stall with no key
-#                      ends the attempt on the 2-second rule
+#                      key, with the next key typed at 1.8 s, and for 70 ms
+#                      across the 2-second mark, with the key typed at 1.975 s:
+#                      the key is judged before the tick, every time; a stall
+#                      with no key ends the attempt on the 2-second rule
 set -uo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -444,12 +445,26 @@ case "$case_name" in
       sleep 0.5
       kill -CONT "$game_pid"          # 2.3 s after it: the tick is late
       sleep 0.2
-      press Return
+      xdotool key Return
     done
-    expect_screen shows ' 6'
-    read_screen --timeout 0.3 shows '两次按键时间超过2秒,挑战结束!' 2>/dev/null &&
-      fail "a key typed in time was judged after the late tick"
-    ok "five stalls: each key typed in time was judged first"
+    # A stall as short as a busy moment, across the mark: stopped at 1.95 s, the key
+    # typed at 1.975 s, going on at 2.02 s.
+    for n in 7 8 9; do
+      mark=$(now_ms)                  # the Return just sent
+      sleep_until "$mark" 1950
+      kill -STOP "$game_pid"
+      sleep_until "$mark" 1975
+      xdotool key "$n"
+      sleep_until "$mark" 2020
+      kill -CONT "$game_pid"
+      stalled=$(($(now_ms) - mark))
+      ((stalled < 2100)) || fail "the short stall before $n lasted until $stalled ms; the machine is too slow for it"
+      sleep 0.2
+      xdotool key Return
+    done
+    expect_screen shows ' 9'
+    expect_screen gone '两次按键时间超过2秒,挑战结束!'
+    ok "five long stalls and three short ones: each key typed in time was judged first"
     sleep 1.5
     kill -STOP "$game_pid"
     sleep 0.8

@@ -248,6 +248,15 @@ expect_focus() { expect_screen focus "$1" "$2"; }
 
 press() { xdotool key --delay 30 "$@"; }
 
+# now_ms: the time in milliseconds. sleep_until MARK MS: sleeps until MS milliseconds
+# after MARK (a now_ms), or not at all when that has passed.
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+sleep_until() {
+  local wait=$(($1 + $2 - $(now_ms)))
+  ((wait > 0)) && sleep "$((wait / 1000)).$(printf '%03d' $((wait % 1000)))"
+  return 0
+}
+
 # Presses Tab until the focus is on ROLE NAME, at most $3 times.
 tab_to() {
   local role=$1 name=$2 most=$3

@@ -30,7 +30,8 @@ public:
 };
 
 struct BothScreens {
-    explicit BothScreens(LayoutPair pair) : welcome(pair, links, [] {}), challenge(pair, rules, [this] { return now; })
+    explicit BothScreens(LayoutPair pair)
+        : welcome(pair, links, [] {}), challenge(pair, rules, ScreenTime{[this] { return now; }})
     {
     }
 

@@ -174,7 +174,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, text);
         ChallengeRules rules;
-        ChallengeWindow window(LayoutPair::Wide, rules, [] { return 0.0; });
+        ChallengeWindow window(LayoutPair::Wide, rules, ScreenTime{[] { return 0.0; }});
         auto* widget = window.findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
         QColor colour;

@@ -12,11 +12,13 @@
 # test and started there by its relative name, so its saved file lies beside it.
 # CASE:
 #   start-second MODE  the window appears, the screen is in MODE, fenbianlv.txt
-#                      holds the start mode; a second copy ends at once and
-#                      changes nothing; Exit puts the start mode back and
-#                      removes the file
+#                      holds the start mode; with another window active, a
+#                      second copy ends at once, changing nothing but bringing
+#                      the game's window forward with the keyboard; Exit puts
+#                      the start mode back and removes the file
 #   killed             the game's Wine process killed: the watchdog puts the
-#                      start mode back and removes the file
+#                      start mode back and removes the file; the next start
+#                      runs (no lock is left behind)
 #   watchdog-killed    the watchdog's Wine process killed: the game starts
 #                      another, which puts the mode back when the game is killed
 #   play PIXELS        a whole game with the keyboard: name, Enter, Start, 1 to
@@ -24,6 +26,9 @@
 #                      score 12 and the grade 0 read from a screenshot by PIXELS
 #                      (challenge_pixels of the Linux build); Play again, Back,
 #                      Exit
+#   stall PIXELS       the game stopped for 70 ms across the 2-second mark with
+#                      a key typed meanwhile, three times: each key is judged
+#                      before the tick, read from a screenshot by PIXELS
 #   installer SETUP    SETUP /S installs for all users; the Start-menu entry
 #                      starts the game in the user's own folder; uninstall.exe /S
 #                      leaves nothing of the program behind
@@ -113,11 +118,61 @@ expect_restored() {  # expect_restored WHAT
   ok "after $1: screen $start_mode, fenbianlv.txt gone, no watchdog"
 }
 
+# see NAME WANT CHECK...: a root-window screenshot read by challenge_pixels ($pixels), which
+# draws each control as the Linux build of the game draws it. The Windows build's glyphs
+# fall otherwise, so the texts that matter are read (~): each is the candidate whose
+# drawing differs least from the screen. WANT lists what they must read,
+# "Label6=12|Label3=0". A screen that stays as it is gets up to 6 screenshots on a busy
+# machine.
+read_of() { sed -n "s/^$2=\(.*\) ([0-9]* inked.*/\1/p" "$1.txt"; }  # read_of NAME LABEL
+reads_are() {
+  local pair
+  IFS='|' read -ra pairs <<<"$2"
+  for pair in "${pairs[@]}"; do
+    [ "$(read_of "$1" "${pair%%=*}")" = "${pair#*=}" ] || return 1
+  done
+}
+see() {
+  local name=$1 want=$2 try
+  shift 2
+  for try in $(seq 6); do
+    [ "$try" = 1 ] || sleep 0.5
+    import -window root "$name.png" || fail "no screenshot"
+    if ZORVICK_PIXELS_SAVE=$work/$name-controls "$pixels" "$name.png" "$origin" wide design --drawn-elsewhere \
+         "$@" >"$name.txt" 2>"$name.err" && reads_are "$name" "$want"; then
+      ok "$name: $(sed 's/ ([0-9]* inked.*//' "$name.txt" | tr '\n' ' ')"
+      return 0
+    fi
+  done
+  cat "$name.txt" "$name.err" >&2
+  [ -z "${ZORVICK_E2E_KEEP:-}" ] || { mkdir -p "$ZORVICK_E2E_KEEP" && cp -r "$name.png" "$name-controls" "$ZORVICK_E2E_KEEP"; }
+  fail "the screen after '$name' does not show $want"
+}
+
+# The challenge screen opened as Lina, to be read with the screen reader $1.
+open_challenge_for_pixels() {
+  pixels=$1
+  [ -x "$pixels" ] || fail "no screen reader at $pixels"
+  [ "$game_mode" = 1366x768 ] || fail "the case wants a wide screen, the screen is $start_mode"
+  start_wine_game
+  expect_started
+  open_challenge_as_lina 10
+  cd "$work" || fail "no folder $work"
+}
+
 case "$case_name" in
   start-second)
     [ "$game_mode" = "$arg" ] || fail "a $start_mode screen should give $game_mode, the test expects $arg"
     start_wine_game
     expect_started
+    # Another window has the keyboard, as when the pupil clicked elsewhere.
+    xlogo -geometry 300x200+10+10 &
+    other_pid=$!
+    other() { xdotool search --onlyvisible --class '^xlogo$' 2>/dev/null | head -1; }
+    wait_for 5 eval '[ -n "$(other)" ]' || fail "no xlogo window"
+    other_window=$(other)
+    xdotool windowactivate --sync "$other_window" 2>/dev/null
+    expect_keyboard_in "$other_window"
     before=$(stat -c '%s %Y' "$game_dir/fenbianlv.txt"; hex_of_file "$game_dir/fenbianlv.txt")
     sleep 1 # a rewrite would show in the time stamp
     (cd "$game_dir" && exec "$wine" zorvick.exe >"$work/second.out" 2>"$work/second.err") &
@@ -130,6 +185,9 @@ case "$case_name" in
     [ "$(watchdogs | wc -l)" = 1 ] || fail "watchdogs running: $(watchdogs | wc -l), expected 1"
     alive "$game_pid" || fail "the first copy ended"
     ok "file, screen and windows untouched; the first copy runs on"
+    expect_keyboard_in "$welcome_window"
+    ok "the second start brought the game's window forward, with the keyboard"
+    kill "$other_pid"
     exit_through_keyboard
     expect_game_ends 10 0
     expect_restored Exit
@@ -141,6 +199,13 @@ case "$case_name" in
     kill -KILL "$game_pid"
     expect_game_ends 5 137
     expect_restored "the game's process was killed"
+    # The killed copy's single-copy lock died with it: the next start runs.
+    [ -z "$(find "$WINEPREFIX" -name zorvick.lock 2>/dev/null)" ] || fail "a lock file was left in the profile"
+    start_wine_game
+    expect_started
+    exit_through_keyboard
+    expect_game_ends 10 0
+    expect_restored "Exit of the next run"
     ;;
 
   watchdog-killed)
@@ -155,48 +220,19 @@ case "$case_name" in
     kill -KILL "$game_pid"
     expect_game_ends 5 137
     expect_restored "the game's process was killed"
+    # The killed copy's single-copy lock died with it: the next start runs.
+    [ -z "$(find "$WINEPREFIX" -name zorvick.lock 2>/dev/null)" ] || fail "a lock file was left in the profile"
+    start_wine_game
+    expect_started
+    exit_through_keyboard
+    expect_game_ends 10 0
+    expect_restored "Exit of the next run"
     ;;
 
   play)
-    pixels=$arg
-    [ -x "$pixels" ] || fail "no screen reader at $pixels"
-    [ "$game_mode" = 1366x768 ] || fail "the play case wants a wide screen, the screen is $start_mode"
-    start_wine_game
-    expect_started
-    open_challenge_as_lina 10
+    open_challenge_for_pixels "$arg"
     [[ $(xprop -id "$window" _NET_WM_STATE) != *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
       fail "the challenge window is kept off the task bar too"
-    cd "$work" || fail "no folder $work"
-    # see NAME WANT CHECK...: a root-window screenshot read by challenge_pixels, which
-    # draws each control as the Linux build of the game draws it. The Windows build's
-    # glyphs fall otherwise, so the texts that matter are read (~): each is the
-    # candidate whose drawing differs least from the screen. WANT lists what they
-    # must read, "Label6=12|Label3=0". A screen that stays as it is gets up to 6
-    # screenshots on a busy machine.
-    read_of() { sed -n "s/^$2=\(.*\) ([0-9]* inked.*/\1/p" "$1.txt"; }  # read_of NAME LABEL
-    reads_are() {
-      local pair
-      IFS='|' read -ra pairs <<<"$2"
-      for pair in "${pairs[@]}"; do
-        [ "$(read_of "$1" "${pair%%=*}")" = "${pair#*=}" ] || return 1
-      done
-    }
-    see() {
-      local name=$1 want=$2 try
-      shift 2
-      for try in $(seq 6); do
-        [ "$try" = 1 ] || sleep 0.5
-        import -window root "$name.png" || fail "no screenshot"
-        if ZORVICK_PIXELS_SAVE=$work/$name-controls "$pixels" "$name.png" "$origin" wide design --drawn-elsewhere \
-             "$@" >"$name.txt" 2>"$name.err" && reads_are "$name" "$want"; then
-          ok "$name: $(sed 's/ ([0-9]* inked.*//' "$name.txt" | tr '\n' ' ')"
-          return 0
-        fi
-      done
-      cat "$name.txt" "$name.err" >&2
-      [ -z "${ZORVICK_E2E_KEEP:-}" ] || { mkdir -p "$ZORVICK_E2E_KEEP" && cp -r "$name.png" "$name-controls" "$ZORVICK_E2E_KEEP"; }
-      fail "the screen after '$name' does not show $want"
-    }
     see load 'Label1=|Label9=' Label8=Lina Label6= Label3= Label1~ending Label9~mark
     # Start, 1 to 12 each with Enter, then 14 and Enter: a wrong number.
     keys=(space)
@@ -229,6 +265,32 @@ case "$case_name" in
     press Tab Tab Return
     expect_game_ends 10 0
     expect_restored Exit
+    ;;
+
+  stall)
+    open_challenge_for_pixels "$arg"
+    game_process=$(wine_pids zorvick.exe)
+    [ "$(wc -w <<<"$game_process")" = 1 ] || fail "zorvick.exe is not one process: '$game_process'"
+    # Start and 1, then three times: the game stopped for 70 ms across the 2-second mark
+    # with the next number's digit typed meanwhile, then its Enter. Each key typed in
+    # time is judged before the tick; a wrong number then ends the attempt with 4 right.
+    xdotool key space 1 Return
+    for n in 2 3 4; do
+      mark=$(now_ms)
+      sleep_until "$mark" 1950
+      kill -STOP "$game_process"
+      sleep_until "$mark" 1975
+      xdotool key "$n"
+      sleep_until "$mark" 2020
+      kill -CONT "$game_process"
+      stalled=$(($(now_ms) - mark))
+      ((stalled < 2100)) || fail "the short stall before $n lasted until $stalled ms; the machine is too slow for it"
+      sleep 0.2
+      xdotool key Return
+    done
+    xdotool key 9 Return
+    sleep 0.5
+    see stall "Label1=数字输入错误，挑战结束！|Label6=4" Label8=Lina 'Label4= 4' Label1~ending Label9~mark Label6~seconds
     ;;
 
   installer)
