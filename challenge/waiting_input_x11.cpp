@@ -112,6 +112,9 @@ void TakeWaitingInput()
         QThread::usleep(200);
         QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     }
+    // The pass that saw the marker may have read a key just before it and only queued it
+    // for delivery: one more pass hands it to its receiver.
+    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
 }
 
 } // namespace zorvick

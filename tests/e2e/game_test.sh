@@ -45,8 +45,8 @@
 #                      a punctuation mark and Backspace ending the attempt at
 #                      once
 #   stall              the game stopped (SIGSTOP) from 1.5 s to 2.3 s after a
-#                      key, with the next key typed at 1.8 s, and for 70 ms
-#                      across the 2-second mark, with the key typed at 1.975 s:
+#                      key, with the next key typed at 1.8 s, and from 1.95 s
+#                      to 2.02 s, with the key typed during the stop:
 #                      the key is judged before the tick, every time; a stall
 #                      with no key ends the attempt on the 2-second rule
 set -uo pipefail
@@ -434,6 +434,12 @@ case "$case_name" in
     press Return
     wait_for 5 windows_of_game_are 2 || fail "no challenge window"
     expect_focus 'push button' 开始
+    # The keys that the stalls are timed from, and the keys typed during the short ones,
+    # go through one sender started beforehand: starting a program for each key takes a
+    # tenth of a second or more on a busy machine.
+    coproc keys { exec python3 "$e2e_dir/key_sender.py"; }
+    read -r answer <&"${keys[0]}" && [ "$answer" = ready ] || fail "the key sender did not start"
+    send_key() { echo "$1" >&"${keys[1]}" && read -r answer <&"${keys[0]}" && [ "$answer" = sent ]; }
     press space 1 Return
     # Each round counts from the Return before it; the screen is read only at
     # the end, as reading it takes time of its own.
@@ -445,32 +451,45 @@ case "$case_name" in
       sleep 0.5
       kill -CONT "$game_pid"          # 2.3 s after it: the tick is late
       sleep 0.2
-      xdotool key Return
+      send_key Return || fail "Return was not sent"
     done
-    # A stall as short as a busy moment, across the mark: stopped at 1.95 s, the key
-    # typed at 1.975 s, going on at 2.02 s.
-    for n in 7 8 9; do
-      mark=$(now_ms)                  # the Return just sent
+    # Stalls as short as a busy moment, across the mark: stopped at 1.95 s, the number's
+    # first key typed at once, going on at 2.02 s. The game's tick must take the key in however short
+    # the stall; at least one of them must have lasted under 100 ms.
+    short=0 stalls=
+    for n in 7 8 9 10 11; do
+      mark=$(now_ms)                  # the Return just sent, and answered for
       sleep_until "$mark" 1950
       kill -STOP "$game_pid"
-      sleep_until "$mark" 1975
-      xdotool key "$n"
+      stopped=$(now_ms)
+      send_key "${n:0:1}" || fail "the key ${n:0:1} was not sent"
       sleep_until "$mark" 2020
       kill -CONT "$game_pid"
-      stalled=$(($(now_ms) - mark))
-      ((stalled < 2100)) || fail "the short stall before $n lasted until $stalled ms; the machine is too slow for it"
+      stall=$(($(now_ms) - stopped))
+      stalls+=" ${stall}ms"
+      ((stall < 100)) && short=$((short + 1))
       sleep 0.2
-      xdotool key Return
+      for key in $(echo "${n:1}" | sed 's/./& /g') Return; do
+        send_key "$key" || fail "the key $key was not sent"
+      done
     done
-    expect_screen shows ' 9'
-    expect_screen gone '两次按键时间超过2秒,挑战结束!'
-    ok "five long stalls and three short ones: each key typed in time was judged first"
+    eval "exec ${keys[1]}>&-"
+    # Then a stall with no key: it ends the attempt on the 2-second rule.
     sleep 1.5
     kill -STOP "$game_pid"
     sleep 0.8
     kill -CONT "$game_pid"
+    echo "note: the stalls across the mark lasted$stalls"
+    ((short > 0)) || fail "no stall across the mark was shorter than 100 ms ($stalls); the machine is too busy"
+    # The screen is read only now, as reading it takes time of its own. Every number
+    # up to 11 was right (a dropped key would have ended the attempt before it).
+    read_screen shows ' 11' || {
+      read_screen --timeout 1 dump | grep -E "label '[^']+' at (936,189|464,661|152,181|255,269) |text '输入框'" >&2
+      fail "not every number up to 11 was judged right (the best score, message and clocks above)"
+    }
     expect_screen shows '两次按键时间超过2秒,挑战结束!'
-    expect_screen beside 最好成绩 6
+    expect_screen beside 最好成绩 11
+    ok "five long stalls and $short of five under 100 ms: each key typed in time was judged first"
     ok "a stall with no key still ends the attempt"
     ;;
 

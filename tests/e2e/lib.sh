@@ -249,12 +249,16 @@ expect_focus() { expect_screen focus "$1" "$2"; }
 press() { xdotool key --delay 30 "$@"; }
 
 # now_ms: the time in milliseconds. sleep_until MARK MS: sleeps until MS milliseconds
-# after MARK (a now_ms), or not at all when that has passed.
+# after MARK (a now_ms), or not at all when that has passed. It starts no program (a
+# busy machine takes a tenth of a second to start sleep): it waits to read from a pipe
+# that nothing writes to.
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+exec {never_written}<> <(:)
 sleep_until() {
-  local wait=$(($1 + $2 - $(now_ms)))
-  ((wait > 0)) && sleep "$((wait / 1000)).$(printf '%03d' $((wait % 1000)))"
-  return 0
+  local wait=$(($1 + $2 - ${EPOCHREALTIME/./} / 1000)) seconds
+  ((wait > 0)) || return 0
+  printf -v seconds '%d.%03d' $((wait / 1000)) $((wait % 1000))
+  read -rt "$seconds" -u "$never_written" _ || true
 }
 
 # Presses Tab until the focus is on ROLE NAME, at most $3 times.
