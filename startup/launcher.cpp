@@ -4,6 +4,7 @@
 
 #include "display_backend_factory.h"
 #include "exit_procedure.h"
+#include "running_copy.h"
 #include "saved_mode_file.h"
 #include "ui_launcher.h"
 #include "welcome_screen.h"
@@ -40,6 +41,7 @@ LauncherSetup LauncherSetup::Real()
     setup.lockFilePath = SingleCopy::DefaultLockFilePath();
     setup.savedFilePath = kSavedModeFileName;
     setup.watchdogProgram = WatchdogProcess::DefaultProgram();
+    setup.bringRunningCopyForward = BringRunningCopyForward;
     return setup;
 }
 
@@ -55,8 +57,12 @@ Launcher::~Launcher() = default;
 
 std::optional<int> Launcher::FormLoad()
 {
-    if (!singleCopy_.IsFirstCopy())
+    if (!singleCopy_.IsFirstCopy()) {
+        // The pupil who starts the game again is looking for it.
+        if (setup_.bringRunningCopyForward)
+            setup_.bringRunningCopyForward(singleCopy_.RunningCopyId());
         return 0;
+    }
 
     backend_ = setup_.makeDisplay();
     display_ = std::make_unique<DisplayModeSwitcher>(*backend_);

@@ -47,6 +47,9 @@ struct LauncherSetup {
     // another thread while the launch goes on, then registers the design fonts). Empty:
     // they are ready.
     std::function<void()> fontsReady;
+    // Called when another copy runs, with its process id where the lock tells it (else
+    // 0), before this copy ends. Empty: nothing.
+    std::function<void(qint64)> bringRunningCopyForward;
 
     // The platform's display back-end, the lock in the user's runtime folder,
     // "fenbianlv.txt" in the working folder, zorvick-watchdog where it is installed.

@@ -7,7 +7,9 @@
 #   game_test.sh ZORVICK CASE [ARG]          (run under scripts/with-xorg.sh)
 # CASE:
 #   exit MODE          start, expect the display in MODE, leave through Exit
-#   second-copy        a second copy changes nothing and ends at once
+#   second-copy        with another window active, a second copy changes
+#                      nothing but bringing the game's window forward with the
+#                      keyboard, and ends at once
 #   saved-file WHAT    Exit after the saved file was spoiled (garbage, missing)
 #                      or edited by hand (edited)
 #   signal SIG         SIGTERM or SIGHUP to the game: the display comes back
@@ -125,6 +127,14 @@ case "$case_name" in
 
   second-copy)
     start_and_check
+    # Another window has the keyboard, as when the pupil clicked elsewhere.
+    xlogo -geometry 300x200+10+10 &
+    other_pid=$!
+    other() { xdotool search --onlyvisible --class '^xlogo$' 2>/dev/null | head -1; }
+    wait_for 5 eval '[ -n "$(other)" ]' || fail "no xlogo window"
+    other_window=$(other)
+    xdotool windowactivate --sync "$other_window" 2>/dev/null
+    expect_keyboard_in "$other_window"
     printf 'marker, not a mode\r\n' >fenbianlv.txt
     touch -d '2001-02-03 04:05:06' fenbianlv.txt
     before=$(stat -c '%s %Y' fenbianlv.txt; hex_of_file fenbianlv.txt)
@@ -138,6 +148,9 @@ case "$case_name" in
     [ "$(marked_pids "$ZORVICK_E2E_RUN" | wc -l)" = 2 ] || fail "processes: $(marked_pids "$ZORVICK_E2E_RUN")"
     alive "$game_pid" || fail "the first copy ended"
     ok "file, screen and windows untouched; the first copy runs on"
+    expect_keyboard_in "$welcome_window"
+    ok "the second start brought the game's window forward, with the keyboard"
+    kill "$other_pid"
     # The first copy still answers the keyboard; the file now holds no mode,
     # so Exit falls back on the mode found at start.
     exit_through_keyboard

@@ -80,6 +80,8 @@ struct Start {
     // Each wait for the fonts: whether a screen existed by then and whether the mode had
     // been recorded (the launch steps that go on while the fonts are set up).
     QStringList fontWaits;
+    // Given to the launcher as what brings a running copy forward.
+    std::function<void(qint64)> bringRunningCopyForward;
 
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
@@ -100,6 +102,7 @@ struct Start {
         setup.savedFilePath = ((savedFolder.isEmpty() ? dir.path() : savedFolder) + "/fenbianlv.txt").toStdString();
         setup.watchdogProgram = Path("watchdog").toStdString();
         setup.screenSettleMs = 0;
+        setup.bringRunningCopyForward = bringRunningCopyForward;
         setup.fontsReady = [this] {
             const bool switched = display != nullptr && display->Events().join(' ').contains("change");
             fontWaits << QStringLiteral("%1, %2, %3")
@@ -207,7 +210,8 @@ private slots:
     }
 
     // Another copy holds the lock: this one ends at once with 0, and never asks for the
-    // display, writes the file or opens a window.
+    // display, writes the file or opens a window; it only asks for that copy's window to
+    // come forward, naming its process.
     void secondCopy()
     {
         Start s;
@@ -215,7 +219,10 @@ private slots:
         holder.start(QStringLiteral(SINGLE_COPY_HOLDER), {s.Path("lock")});
         QVERIFY(holder.waitForReadyRead(5000));
         QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("locked"));
+        QList<qint64> broughtForward;
+        s.bringRunningCopyForward = [&broughtForward](qint64 id) { broughtForward.append(id); };
         QVERIFY(s.Run(kMonitorWith1366, {1920, 1080}));
+        QCOMPARE(broughtForward, QList<qint64>{holder.processId()});
         QCOMPARE(s.ended, std::optional<int>(0));
         QVERIFY(s.display == nullptr);
         QVERIFY(!QFileInfo::exists(s.Path("fenbianlv.txt")));

@@ -47,6 +47,7 @@ void SingleCopyTest::secondCopyIsRefusedWhileTheFirstRuns()
 
     SingleCopy second(lockPath);
     QVERIFY(!second.IsFirstCopy());
+    QCOMPARE(second.RunningCopyId(), first.processId()); // whose window to bring forward
     QProcess third;
     QCOMPARE(StartHolder(third, lockPath), QString("refused"));
     QVERIFY(third.waitForFinished(5000));
