@@ -13,6 +13,8 @@ CHECK, each waited for up to S seconds (default 5):
     place ROLE NAME X Y W H TOL
                             the object ROLE NAME stands at X,Y with size WxH
                             (from its window's client area), each within TOL px
+    within X Y W H          every object on screen lies inside the rectangle
+                            X,Y WxH of the screen (found: those outside it)
     focus ROLE NAME         the keyboard focus is on the object ROLE NAME
     shows NAME              an object named NAME is on screen
     gone NAME               no object named NAME is on screen
@@ -184,6 +186,13 @@ def holds(check, args, seen):
         have = [found[0].window_x, found[0].window_y, found[0].width, found[0].height]
         close = all(abs(h - w) <= tolerance for h, w in zip(have, want))
         return close, f"{found[0]} (in its window at {found[0].place()})"
+    if check == "within":
+        x, y, width, height = (int(a) for a in args)
+        outside = [s for s in seen
+                   if s.x < x or s.y < y or s.x + s.width > x + width or s.y + s.height > y + height]
+        if not seen:
+            return False, "nothing on screen"
+        return not outside, "\n".join(str(s) for s in outside)
     if check == "press":
         role, name = args
         found = next((s for s in seen if s.role == role and s.name == name), None)
@@ -215,7 +224,7 @@ def holds(check, args, seen):
     raise ValueError(check)
 
 
-ARITY = {"dump": 0, "layout": 0, "place": 7, "press": 2, "focus": 2, "shows": 1, "gone": 1, "beside": 2, "behind": 2, "text": 2}
+ARITY = {"dump": 0, "layout": 0, "place": 7, "within": 4, "press": 2, "focus": 2, "shows": 1, "gone": 1, "beside": 2, "behind": 2, "text": 2}
 
 
 def main():

@@ -14,6 +14,13 @@
 #                      fitted, one line on stderr
 #   numlock            NumLock off at start: on while the game runs, keypad
 #                      digits judged right, off again after Exit
+#   bottom-dock DOCK   an 80 px panel along the bottom of the switched 1366x768
+#                      screen (DOCK, tests/e2e/bottom_dock.cpp): both screens
+#                      fitted above it, every object inside the visible area and
+#                      every text inked in screenshots, one line on stderr; the
+#                      panel going while the challenge screen is open and coming
+#                      while the welcome screen is; without it, every control
+#                      back where it stands in a game started with no panel
 set -uo pipefail
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -23,7 +30,7 @@ game=$1
 case_name=$2
 [ -x "$game" ] || fail "no program at $game"
 
-trap 'stop_game; [ -n "${mounted:-}" ] && umount "$mounted"' EXIT
+trap 'stop_game; [ -n "${mounted:-}" ] && umount "$mounted"; [ -n "${dock_pid:-}" ] && kill "$dock_pid"' EXIT
 start_accessibility_bus
 start_mode=$(current)
 
@@ -139,6 +146,7 @@ case "$case_name" in
     [ -e fenbianlv.txt ] || fail "no fenbianlv.txt"
     wait_for 3 fitted_line || { show_game_output; fail "no line on stderr about the fitted design"; }
     expect_maximized "$(game_windows "$game_pid")" 1920x1080
+    [ -z "$(game_said 'client area')" ] || fail "fitted again to the client area: $(game_said 'client area')"
     # The title (240,24 859x79 in the design) scaled by 1920/1366.
     expect_screen place label Zorvick 337 34 1208 111 2
     expect_screen place 'push button' 退出 1406 630 187 56 2
@@ -177,6 +185,123 @@ case "$case_name" in
     exit_through_keyboard
     [ "$(numlock)" = off ] || fail "NumLock is $(numlock) after Exit"
     ok "NumLock off again after Exit"
+    ;;
+
+  bottom-dock)
+    dock=${3:-}
+    [ -x "$dock" ] || fail "no dock program at $dock"
+    [ "$start_mode" = 1920x1080 ] || fail "this case wants a 1920x1080 screen"
+    dock_height=80
+    visible_height=$((768 - dock_height))
+    dock_pid=
+    dock_colour='srgb(176,48,143)'
+    # The dock lies along the bottom of the 1366x768 screen.
+    dock_in_place() {
+      local id
+      id=$(xdotool search --name '^zorvick test dock$' 2>/dev/null | head -n1)
+      [ -n "$id" ] && xwininfo -id "$id" | grep -q "Absolute upper-left Y: *$visible_height\$" &&
+        xwininfo -id "$id" | grep -q 'Width: 1366$'
+    }
+    start_dock() {
+      "$dock" "$dock_height" >dock.out 2>&1 &
+      dock_pid=$!
+      wait_for 5 grep -q ready dock.out || fail "the dock did not show: $(cat dock.out)"
+    }
+    stop_dock() {
+      kill -TERM "$dock_pid"
+      wait "$dock_pid" 2>/dev/null
+      dock_pid=
+    }
+    client_height() { xwininfo -id "$1" | sed -n 's/^ *Height: //p'; }
+    # Screenshot $1 shows the dock over the bottom rows, and ink in the place of every
+    # label and button that has a text (more than one colour where the accessibility
+    # tree says it stands on the screen).
+    expect_docked_picture() {
+      local shot=$1 x y w h name colours
+      [ "$(convert "$shot" -crop "1366x$dock_height+0+$visible_height" +repage -format '%k %[pixel:p{0,0}]' info:)" = "1 $dock_colour" ] ||
+        fail "$shot: the bottom $dock_height rows are not all the dock's colour"
+      read_screen dump >objects.txt || fail "cannot read the screen for $shot"
+      sed -n "s/^\(label\|push button\) \('.\+'\|\".\+\"\) at \([0-9]*\),\([0-9]*\) \([0-9]*\)x\([0-9]*\).*/\3 \4 \5 \6 \2/p" \
+        objects.txt >texts.txt
+      [ "$(grep -c . texts.txt)" -gt 8 ] || fail "too few texts on screen for $shot: $(cat objects.txt)"
+      while read -r x y w h name; do
+        colours=$(convert "$shot" -crop "${w}x$h+$x+$y" +repage -format %k info:)
+        [ "$colours" -gt 1 ] || fail "$shot: nothing of $name is seen at ${w}x$h+$x+$y"
+      done <texts.txt
+    }
+    # Every object that layout $1 (read_screen layout) has by role and name stands in
+    # layout $2 at a place it has in $1; more than 20 objects compared.
+    same_places() {
+      awk -F'|' 'NR == FNR { if ($2 != "") { known[$1 "|" $2] = 1; line[$0] = 1 }; next }
+                 ($1 "|" $2) in known { n++; if (!($0 in line)) { print "moved: " $0; bad = 1 } }
+                 END { if (n <= 20) { print "only " n " objects compared"; bad = 1 }; exit bad }' "$1" "$2" >&2
+    }
+
+    # The panel is there from the start: the game opens above it.
+    start_dock
+    start_game
+    wait_for 5 screen_is 1366x768 || fail "the screen is $(current), expected 1366x768"
+    wait_for 5 dock_in_place || fail "the dock did not follow the switch to 1366x768"
+    expect_maximized "$(game_windows "$game_pid")" 1366x768
+    expect_focus image 徽标
+    expect_screen within 0 0 1366 "$visible_height"
+    screenshot docked-welcome.png
+    expect_docked_picture docked-welcome.png
+    ok "the welcome screen above the dock, every text inside the visible area"
+    press Tab; expect_focus 'push button' 进入
+    press Return
+    wait_for 5 windows_of_game_are 2 || fail "no challenge window"
+    challenge_window=$(xdotool getwindowfocus)
+    expect_focus 'push button' 开始
+    # The first number is 1: 5 and Enter end the attempt with the screen's lowest text.
+    press space 5 Return
+    expect_screen shows '数字输入错误，挑战结束！'
+    expect_screen within 0 0 1366 "$visible_height"
+    screenshot docked-challenge.png
+    expect_docked_picture docked-challenge.png
+    ok "the challenge screen above the dock, its message inside the visible area"
+
+    # The panel goes while the challenge screen is open: both screens as designed again.
+    docked_height=$(client_height "$challenge_window")
+    stop_dock
+    wait_for 5 test "$(client_height "$challenge_window")" = $((docked_height + dock_height)) ||
+      fail "the challenge window did not grow when the dock went"
+    sleep 0.5
+    read_screen layout >undocked-challenge.txt || fail "cannot read the challenge screen"
+    screenshot undocked-challenge.png
+    tab_to 'push button' 返回 4
+    press Return
+    wait_for 5 windows_of_game_are 1 || fail "the challenge window is still open after Back"
+    read_screen layout >undocked-welcome.txt || fail "cannot read the welcome screen"
+    # The panel comes while the welcome screen is shown.
+    start_dock
+    wait_for 5 dock_in_place || fail "the dock is not along the bottom"
+    expect_screen within 0 0 1366 "$visible_height"
+    ok "the welcome screen follows the dock coming"
+    expect_said_once "client area is 1366x[0-9]+, smaller than the 1160x697 the design takes; the design is fitted to it"
+    exit_through_keyboard
+    stop_dock
+    keep_pictures bottom-dock
+
+    # The same game with no panel, for where everything stands as designed.
+    start_game
+    wait_for 5 screen_is 1366x768 || fail "the screen is $(current), expected 1366x768"
+    expect_focus image 徽标
+    read_screen layout >plain-welcome.txt || fail "cannot read the welcome screen"
+    press Tab; expect_focus 'push button' 进入
+    press Return
+    wait_for 5 windows_of_game_are 2 || fail "no challenge window"
+    expect_focus 'push button' 开始
+    read_screen layout >plain-challenge.txt || fail "cannot read the challenge screen"
+    [ -z "$(game_said 'fitted')" ] || fail "the design was fitted with no panel: $(game_said 'fitted')"
+    diff plain-welcome.txt undocked-welcome.txt >&2 || fail "without the dock the welcome screen differs from its design (diff above)"
+    same_places plain-challenge.txt undocked-challenge.txt ||
+      fail "without the dock the challenge screen differs from its design (above)"
+    ok "without the dock both screens as designed again"
+    tab_to 'push button' 返回 4
+    press Return
+    wait_for 5 windows_of_game_are 1 || fail "the challenge window is still open after Back"
+    exit_through_keyboard
     ;;
 
   *) fail "unknown case $case_name" ;;
