@@ -117,6 +117,18 @@ expect_saved_file_gone() {  # expect_saved_file_gone WHAT
     fail "fenbianlv.txt stayed after $1: $(od -An -c fenbianlv.txt | tr -s ' ')"
 }
 
+# The desktop set to 1024x768 by hand, then a run: it records 1024x768, keeps no
+# earlier record, and its Exit leaves 1024x768.
+run_on_hand_set_1024x768() {
+  xrandr -s 1024x768
+  wait_for 5 screen_is 1024x768 || fail "xrandr could not set 1024x768"
+  start_mode=1024x768 start_size=1024,768 game_mode=1024x768
+  start_and_check
+  [ -z "$(game_said 'keeping')" ] || { show_game_output; fail "the game kept an earlier record"; }
+  exit_through_keyboard
+  expect_clean_exit 1024x768
+}
+
 case "$case_name" in
   exit)
     [ "$game_mode" = "$arg" ] || fail "a $start_mode screen should give $game_mode, the test expects $arg"
@@ -127,14 +139,7 @@ case "$case_name" in
 
   second-copy)
     start_and_check
-    # Another window has the keyboard, as when the pupil clicked elsewhere.
-    xlogo -geometry 300x200+10+10 &
-    other_pid=$!
-    other() { xdotool search --onlyvisible --class '^xlogo$' 2>/dev/null | head -1; }
-    wait_for 5 eval '[ -n "$(other)" ]' || fail "no xlogo window"
-    other_window=$(other)
-    xdotool windowactivate --sync "$other_window" 2>/dev/null
-    expect_keyboard_in "$other_window"
+    activate_another_window
     printf 'marker, not a mode\r\n' >fenbianlv.txt
     touch -d '2001-02-03 04:05:06' fenbianlv.txt
     before=$(stat -c '%s %Y' fenbianlv.txt; hex_of_file fenbianlv.txt)
@@ -189,13 +194,7 @@ case "$case_name" in
     expect_watchdog_gone 5
     ok "after SIGTERM: screen $start_mode, fenbianlv.txt removed"
     # The teacher sets the desktop to 1024x768 for a projector.
-    xrandr -s 1024x768
-    wait_for 5 screen_is 1024x768 || fail "xrandr could not set 1024x768"
-    start_mode=1024x768 start_size=1024,768 game_mode=1024x768
-    start_and_check
-    [ -z "$(game_said 'keeping')" ] || { show_game_output; fail "the game kept an earlier record"; }
-    exit_through_keyboard
-    expect_clean_exit 1024x768
+    run_on_hand_set_1024x768
     ;;
 
   signal-at-start)
@@ -271,15 +270,8 @@ case "$case_name" in
     expect_saved_file "$start_size\r\n\r\n"
     ok "game and watchdog killed: the screen is left in $game_mode"
     if [ "$arg" = hand-mode ]; then
-      # The teacher then sets 1024x768 by hand: a wide record cannot have led
-      # there, so the next run records 1024x768 and its Exit leaves it.
-      xrandr -s 1024x768
-      wait_for 5 screen_is 1024x768 || fail "xrandr could not set 1024x768"
-      start_mode=1024x768 start_size=1024,768 game_mode=1024x768
-      start_and_check
-      [ -z "$(game_said 'keeping')" ] || { show_game_output; fail "the game kept the wide record"; }
-      exit_through_keyboard
-      expect_clean_exit 1024x768
+      # The teacher then sets 1024x768 by hand: a wide record cannot have led there.
+      run_on_hand_set_1024x768
       exit 0
     fi
     # The next run finds the screen in the game's mode: the earlier record

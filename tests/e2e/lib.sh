@@ -216,6 +216,18 @@ expect_keyboard_in() {
     fail "window $1 does not have the keyboard focus (it is on $(xdotool getwindowfocus 2>/dev/null))"
 }
 
+# Opens a window of another program and gives it the keyboard, as when the pupil
+# clicked elsewhere; sets other_pid and other_window.
+activate_another_window() {
+  xlogo -geometry 300x200+10+10 &
+  other_pid=$!
+  other() { xdotool search --onlyvisible --class '^xlogo$' 2>/dev/null | head -1; }
+  wait_for 5 eval '[ -n "$(other)" ]' || fail "no xlogo window"
+  other_window=$(other)
+  xdotool windowactivate --sync "$other_window" 2>/dev/null
+  expect_keyboard_in "$other_window"
+}
+
 # Waits for the game to end; fails unless it ends within $1 seconds with status $2.
 expect_game_ends() {
   local within=$1 expected=$2 status=0

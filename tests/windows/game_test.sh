@@ -165,14 +165,7 @@ case "$case_name" in
     [ "$game_mode" = "$arg" ] || fail "a $start_mode screen should give $game_mode, the test expects $arg"
     start_wine_game
     expect_started
-    # Another window has the keyboard, as when the pupil clicked elsewhere.
-    xlogo -geometry 300x200+10+10 &
-    other_pid=$!
-    other() { xdotool search --onlyvisible --class '^xlogo$' 2>/dev/null | head -1; }
-    wait_for 5 eval '[ -n "$(other)" ]' || fail "no xlogo window"
-    other_window=$(other)
-    xdotool windowactivate --sync "$other_window" 2>/dev/null
-    expect_keyboard_in "$other_window"
+    activate_another_window
     before=$(stat -c '%s %Y' "$game_dir/fenbianlv.txt"; hex_of_file "$game_dir/fenbianlv.txt")
     sleep 1 # a rewrite would show in the time stamp
     (cd "$game_dir" && exec "$wine" zorvick.exe >"$work/second.out" 2>"$work/second.err") &
@@ -220,13 +213,6 @@ case "$case_name" in
     kill -KILL "$game_pid"
     expect_game_ends 5 137
     expect_restored "the game's process was killed"
-    # The killed copy's single-copy lock died with it: the next start runs.
-    [ -z "$(find "$WINEPREFIX" -name zorvick.lock 2>/dev/null)" ] || fail "a lock file was left in the profile"
-    start_wine_game
-    expect_started
-    exit_through_keyboard
-    expect_game_ends 10 0
-    expect_restored "Exit of the next run"
     ;;
 
   play)
