@@ -7,7 +7,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace zorvick {
@@ -43,8 +45,9 @@ std::vector<unsigned long> LongsOf(Display* display, Window window, Atom propert
             != Success
         || actualType != type || format != 32 || value.data == nullptr)
         return {};
-    const auto* longs = reinterpret_cast<const unsigned long*>(value.data);
-    return {longs, longs + value.count};
+    std::vector<unsigned long> longs(value.count);
+    std::memcpy(longs.data(), value.data, value.count * sizeof(unsigned long));
+    return longs;
 }
 
 // The topmost client window of the process `pid`, or None.
@@ -81,13 +84,16 @@ void BringRunningCopyForward(qint64 runningCopyId)
                      static_cast<long long>(runningCopyId));
         return;
     }
+    XClientMessageEvent message{};
+    message.type = ClientMessage;
+    message.window = target;
+    message.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    message.format = 32;
+    // From a pager (2): the user asked for it. No time stamp (CurrentTime, 0).
+    const std::array<long, 5> data{2, CurrentTime, 0, 0, 0};
+    std::memcpy(&message.data, data.data(), sizeof data);
     XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = target;
-    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 2; // from a pager: the user asked for it
-    event.xclient.data.l[1] = CurrentTime;
+    std::memcpy(&event, &message, sizeof message);
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display);
 }

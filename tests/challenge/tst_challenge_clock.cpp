@@ -145,7 +145,6 @@ void ChallengeClockTest::waitingInputBeforeTheEnding_data()
     QTest::addColumn<QString>("elapsed");
     QTest::addColumn<QString>("elapsedHundredths");
 
-    const QString none;
     const QString keyGap = Q(messages::kKeyGapEnding);
     // The intake takes 30 ms before the waiting key is judged and 20 ms after it.
     // No key came: the tick ends the attempt with its own stamp, 700 + 2300 ms after Start.
@@ -161,13 +160,13 @@ void ChallengeClockTest::waitingInputBeforeTheEnding_data()
                                                   << "70";
     // A key typed during the stall was waiting behind the tick: it is judged first, and the
     // tick then runs as of now, 20 ms after the key.
-    QTest::newRow("a long stall, a key waiting") << 10.0 << 2300.0 << "2" << 1 << none << "2"
+    QTest::newRow("a long stall, a key waiting") << 10.0 << 2300.0 << "2" << 1 << QString() << "2"
                                                  << "0"
                                                  << "02"
                                                  << "3"
                                                  << "05";
     // A stall of 70 ms across the mark: as short as a busy moment, yet the key counts.
-    QTest::newRow("a 70 ms stall at the mark, a key waiting") << 1950.0 << 2020.0 << "2" << 1 << none << "2"
+    QTest::newRow("a 70 ms stall at the mark, a key waiting") << 1950.0 << 2020.0 << "2" << 1 << QString() << "2"
                                                               << "0"
                                                               << "02"
                                                               << "2"
@@ -181,7 +180,7 @@ void ChallengeClockTest::waitingInputBeforeTheEnding_data()
         << "0"
         << "71";
     // A tick that ends nothing looks for no input.
-    QTest::newRow("within 2 s") << 10.0 << 1500.0 << "" << 0 << none << ""
+    QTest::newRow("within 2 s") << 10.0 << 1500.0 << "" << 0 << QString() << ""
                                 << "1"
                                 << "50"
                                 << "2"
