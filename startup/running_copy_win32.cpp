@@ -6,8 +6,6 @@
 #include <cwchar>
 #include <string>
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
 #include <windows.h>
 
 namespace zorvick {
