@@ -452,17 +452,14 @@ void ChallengeTypingTest::noContextMenu()
     QGuiApplication::clipboard()->setText("345");
     RunningAttempt s;
     QVERIFY(s.Begin());
-    bool menuOpened = false;
-    QTimer::singleShot(200, [&menuOpened] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            menuOpened = true;
-            popup->close();
-        }
-    });
+    // The box's own menu would be open as soon as the event is handled (it pops up
+    // without a loop of its own), so no waiting is needed to see that none opened.
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), s.Box()->mapToGlobal(QPoint(5, 5)));
     QCoreApplication::sendEvent(s.Box(), &menu);
-    QTest::qWait(250);
-    QVERIFY(!menuOpened);
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup != nullptr)
+        popup->close();
+    QVERIFY(popup == nullptr);
     QCOMPARE(s.Box()->text(), "12");
     QCOMPARE(s.Box()->contextMenuPolicy(), Qt::NoContextMenu);
 }
