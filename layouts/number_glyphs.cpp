@@ -16,15 +16,6 @@ namespace {
 
 // Pictures are made at 64ths of a pixel, the unit of the toolkit's glyph positions.
 constexpr int kFractions = 64;
-// Texts whose layouts are kept; a clock shows a hundred hundredths and a few seconds.
-constexpr qsizetype kMostKeptTexts = 256;
-
-bool NumberText(const QString& text)
-{
-    return !text.isEmpty()
-           && std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; });
-}
-
 // Whole pixels and 64ths of a pixel, rounded as one number.
 int Split(double at, int& whole)
 {
@@ -35,9 +26,15 @@ int Split(double at, int& whole)
 
 } // namespace
 
+bool IsNumberText(const QString& text)
+{
+    return !text.isEmpty()
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; });
+}
+
 bool DrawnFromNumberGlyphs(const QString& text, const QFont& font)
 {
-    return NumberText(text) && QFontInfo(font).pixelSize() > kToolkitCachedGlyphPixels;
+    return IsNumberText(text) && QFontInfo(font).pixelSize() > kToolkitCachedGlyphPixels;
 }
 
 void NumberGlyphs::Reset(const QFont& font, const QColor& colour)
@@ -52,7 +49,7 @@ void NumberGlyphs::Reset(const QFont& font, const QColor& colour)
         pictures_.clear();
         colour_ = colour;
     }
-    if (layouts_.size() >= kMostKeptTexts)
+    if (layouts_.size() >= kMostKeptNumberTexts)
         layouts_.clear();
 }
 

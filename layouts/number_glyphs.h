@@ -18,8 +18,16 @@ class QPainter;
 namespace zorvick {
 
 // The toolkit keeps rendered glyphs only up to this pixel size; larger text is filled from
-// the glyphs' outlines at every paint.
+// the glyphs' outlines at every paint. It is Qt's QT_MAX_CACHED_GLYPH_SIZE, the limit of
+// QPaintEngineEx::shouldDrawCachedGlyphs (the raster engine's glyph cache).
 inline constexpr int kToolkitCachedGlyphPixels = 64;
+
+// How many texts' layouts a drawer keeps: a clock shows at most a hundred hundredths and
+// a few seconds texts at a time.
+inline constexpr qsizetype kMostKeptNumberTexts = 256;
+
+// The clocks' texts: digits, and a minus sign when the clock went back.
+bool IsNumberText(const QString& text);
 
 // Draws number texts (digits and '-') of one font and colour from pictures of their glyphs,
 // each made once for the fraction of a pixel where the text's layout puts it. The clocks

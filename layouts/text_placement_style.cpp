@@ -13,23 +13,11 @@ namespace zorvick {
 
 namespace {
 
-// A clock shows at most a hundred hundredths and a few seconds texts at a time.
-constexpr qsizetype kMostKeptTexts = 256;
-
 // Flags a kept layout draws as the toolkit does (a label asks for tabs to be expanded; its
 // one-line texts have none); anything else (wrapping, mnemonics) goes the toolkit's way.
 constexpr int kKeptFlags = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignAbsolute | Qt::AlignTop
                            | Qt::AlignBottom | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine
                            | Qt::TextExpandTabs | Qt::TextForceLeftToRight;
-
-// The clocks' texts: digits, and a minus sign when the clock went back. Drawn from a kept
-// layout they come out as the toolkit draws them, pixel for pixel, which does not hold for
-// every text (edge smoothing of some glyphs and the underline of links differ).
-bool NumberText(const QString& text)
-{
-    return !text.isEmpty()
-           && std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; });
-}
 
 // Where a line of `size` starts in `rect` under the alignment in `flags`.
 QPointF AlignedTopLeft(const QRect& rect, int flags, const QSizeF& size)
@@ -72,12 +60,14 @@ void TextPlacementStyle::drawItemText(QPainter* painter, const QRect& rect, int 
 }
 
 // Draws a number text from its kept layout where the toolkit would draw it: the line's top at
-// the top, its advance against the side of the alignment. False for any other text.
+// the top, its advance against the side of the alignment. False for any other text: only
+// number texts come out as the toolkit draws them, pixel for pixel (edge smoothing of some
+// glyphs and the underline of links differ).
 bool TextPlacementStyle::DrawKeptLayout(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                                         bool enabled, const QString& text, QPalette::ColorRole textRole) const
 {
     const QFont& font = painter->font();
-    if (!enabled || (flags & ~kKeptFlags) != 0 || !NumberText(text) || font.underline() || font.strikeOut()
+    if (!enabled || (flags & ~kKeptFlags) != 0 || !IsNumberText(text) || font.underline() || font.strikeOut()
         || font.overline())
         return false;
     if (DrawnFromNumberGlyphs(text, font)) {
@@ -87,7 +77,7 @@ bool TextPlacementStyle::DrawKeptLayout(QPainter* painter, const QRect& rect, in
                            painter->pen().color());
         return true;
     }
-    if (font != keptFont_ || kept_.size() >= kMostKeptTexts) {
+    if (font != keptFont_ || kept_.size() >= kMostKeptNumberTexts) {
         kept_.clear();
         keptFont_ = font;
     }
