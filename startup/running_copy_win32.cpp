@@ -75,7 +75,8 @@ void BringRunningCopyForward(qint64 runningCopyId)
     AllowSetForegroundWindow(search.foundId);
     if (IsIconic(search.found) != FALSE)
         ShowWindow(search.found, SW_RESTORE);
-    SetForegroundWindow(search.found);
+    if (SetForegroundWindow(search.found) == FALSE)
+        std::fprintf(stderr, "zorvick: the game already runs; Windows did not bring its window forward\n");
 }
 
 } // namespace zorvick

@@ -12,10 +12,9 @@
 # test and started there by its relative name, so its saved file lies beside it.
 # CASE:
 #   start-second MODE  the window appears, the screen is in MODE, fenbianlv.txt
-#                      holds the start mode; with another window active, a
-#                      second copy ends at once, changing nothing but bringing
-#                      the game's window forward with the keyboard; Exit puts
-#                      the start mode back and removes the file
+#                      holds the start mode; a second copy ends at once and
+#                      changes nothing; Exit puts the start mode back and
+#                      removes the file
 #   killed             the game's Wine process killed: the watchdog puts the
 #                      start mode back and removes the file; the next start
 #                      runs (no lock is left behind)
@@ -165,7 +164,6 @@ case "$case_name" in
     [ "$game_mode" = "$arg" ] || fail "a $start_mode screen should give $game_mode, the test expects $arg"
     start_wine_game
     expect_started
-    activate_another_window
     before=$(stat -c '%s %Y' "$game_dir/fenbianlv.txt"; hex_of_file "$game_dir/fenbianlv.txt")
     sleep 1 # a rewrite would show in the time stamp
     (cd "$game_dir" && exec "$wine" zorvick.exe >"$work/second.out" 2>"$work/second.err") &
@@ -178,9 +176,9 @@ case "$case_name" in
     [ "$(watchdogs | wc -l)" = 1 ] || fail "watchdogs running: $(watchdogs | wc -l), expected 1"
     alive "$game_pid" || fail "the first copy ended"
     ok "file, screen and windows untouched; the first copy runs on"
-    expect_keyboard_in "$welcome_window"
-    ok "the second start brought the game's window forward, with the keyboard"
-    kill "$other_pid"
+    # Wine 8.0 moves the X keyboard focus for no foreground change that another process
+    # asks for (it has no _NET_ACTIVE_WINDOW request yet), so that the window comes
+    # forward is checked on X11 (e2e_game_second_copy) and on a real PC only.
     exit_through_keyboard
     expect_game_ends 10 0
     expect_restored Exit
