@@ -38,7 +38,7 @@ ExitOutcome RunExit(LayoutPair layout, DisplayModeSwitcher& display, RestoreGuar
     SavedModeReader file;
     if (file.Open(path) == SavedModeReader::OpenResult::Opened) {
         const std::optional<ScreenSize> saved = ReadSavedMode(file);
-        if (saved && display.SetDisplayMode(static_cast<float>(saved->width), static_cast<float>(saved->height))) {
+        if (saved && display.PutModeBack(*saved, guard.MeasuredWholeMode())) {
             guard.MarkRestored();
             outcome.restored = ExitOutcome::Restored::SavedMode;
         }

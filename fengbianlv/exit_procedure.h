@@ -28,7 +28,9 @@ struct ExitOutcome {
 //  2. Open the saved display-mode file `path`; read its first two fields.
 //  3. Their numeric values, as single-precision numbers, are the saved mode:
 //     when it is usable (both whole sizes above 0 within the 32-bit range) it
-//     is set with SetDisplayMode; when it is not, or the display refuses it,
+//     is put back with PutModeBack: as the guard's whole mode measured at
+//     start (refresh rate and all) when that has the saved size, else the
+//     size alone as SetDisplayMode sets it; when it is not, or the display refuses it,
 //     or the file could not be read (missing, not a regular file,
 //     unreadable), the mode measured at start is put back instead
 //     (guard.RestoreNow()). A saved mode that was applied pays the guard's

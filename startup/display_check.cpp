@@ -18,7 +18,8 @@
 //
 // Killed while it waits (kill -9, TerminateProcess), it leaves the restore,
 // and the removal of the file, to the watchdog. Output lines:
-//   measured WxH / record written|kept|not-written WxH / watchdog PID|none /
+//   measured WxH / mode WxH BITS bits RATE Hz|unknown (the whole mode, kept
+//   in memory) / record written|kept|not-written WxH / watchdog PID|none /
 //   switched WxH accepted|refused|no / ready /
 //   exit saved|measured|nothing deleted|kept / released
 #include "display_backend_factory.h"
@@ -31,6 +32,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +49,13 @@ void Say(const std::string& line)
 std::string SizeText(ScreenSize size)
 {
     return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+// "1920x1080 32 bits 75 Hz": what the display told of its mode.
+std::string WholeModeText(const ModeRecord& mode)
+{
+    return std::to_string(mode.dmPelsWidth) + "x" + std::to_string(mode.dmPelsHeight) + " "
+           + std::to_string(mode.dmBitsPerPel) + " bits " + std::to_string(mode.dmDisplayFrequency) + " Hz";
 }
 
 const char* RecordText(StartRecord::Kind kind)
@@ -93,12 +102,14 @@ int main(int argc, char** argv)
     std::string ScreenHeightText;
     display.GetScreenSize(ScreenWidthText, ScreenHeightText);
     Say("measured " + ScreenWidthText + "x" + ScreenHeightText);
+    const std::optional<ModeRecord> wholeMode = display.MeasureWholeMode();
+    Say(wholeMode ? "mode " + WholeModeText(*wholeMode) : std::string("mode unknown"));
 
     const StartRecord record = RecordModeAtStart(display, ScreenWidthText, ScreenHeightText);
     Say(std::string("record ") + RecordText(record.kind) + " " + SizeText(record.mode));
     const LaunchChoice choice = ChooseLaunch(ScreenWidthText, ScreenHeightText, record.FileIsOurs());
 
-    RestoreGuard guard(display, record.mode.width, record.mode.height);
+    RestoreGuard guard(display, record.mode.width, record.mode.height, wholeMode);
     if (record.FileIsOurs())
         guard.ClaimSavedFile(kSavedModeFileName, record.content);
     std::string switched = "switched no";

@@ -69,11 +69,13 @@ std::optional<int> Launcher::FormLoad()
     std::string screenWidthText;
     std::string screenHeightText;
     display_->GetScreenSize(screenWidthText, screenHeightText);
+    // The rate and the rest of the mode, kept in memory only: the file holds the size.
+    const std::optional<ModeRecord> wholeMode = display_->MeasureWholeMode();
 
     record_ = RecordModeAtStart(*display_, screenWidthText, screenHeightText, setup_.savedFilePath);
     choice_ = ChooseLaunch(screenWidthText, screenHeightText, record_.FileIsOurs());
 
-    guard_ = std::make_unique<RestoreGuard>(*display_, record_.mode.width, record_.mode.height);
+    guard_ = std::make_unique<RestoreGuard>(*display_, record_.mode.width, record_.mode.height, wholeMode);
     if (record_.FileIsOurs())
         guard_->ClaimSavedFile(setup_.savedFilePath, record_.content);
     if (choice_.switchDisplay) {

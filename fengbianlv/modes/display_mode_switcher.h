@@ -6,6 +6,7 @@
 #include "mode_record.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zorvick {
@@ -41,6 +42,23 @@ public:
     // Whether the display lists a mode of width x height (enumerated from
     // number 0, as SetDisplayMode does). Leaves the record alone.
     bool ListsMode(int width, int height);
+
+    // The mode the display shows now, whole: size, refresh rate and whatever
+    // else the platform tells (DisplayBackend::CurrentMode); nothing when it
+    // cannot say. Leaves the record alone.
+    std::optional<ModeRecord> MeasureWholeMode();
+
+    // Puts a recorded mode of `size` back. When `whole` (a mode measured with
+    // MeasureWholeMode) has that size, the display comes back to all of it:
+    // the modes are enumerated as SetDisplayMode does, and when one of them is
+    // `whole` (the same size, rate, bits per pixel, flags and platform mode)
+    // the record becomes `whole`, with each of its fields, and the change is
+    // asked for. When the display no longer lists it, or refuses it, one line
+    // on stderr says so and the size alone is set, as SetDisplayMode does.
+    // Without `whole`, or when it has another size (a saved file edited by
+    // hand), only the size is set: SetDisplayMode. Returns whether the
+    // display accepted the change that was asked for last.
+    bool PutModeBack(ScreenSize size, const std::optional<ModeRecord>& whole);
 
     // The record as the last call left it (all zero before the first call).
     const ModeRecord& Record() const { return DisplayModeRecord; }

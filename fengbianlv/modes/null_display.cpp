@@ -9,6 +9,11 @@ bool NullDisplay::EnumerateMode(int /*index*/, ModeRecord& /*record*/)
     return false;
 }
 
+bool NullDisplay::CurrentMode(ModeRecord& /*record*/)
+{
+    return false;
+}
+
 bool NullDisplay::ChangeMode(const ModeRecord& /*record*/)
 {
     return true;

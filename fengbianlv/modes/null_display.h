@@ -7,8 +7,8 @@
 namespace zorvick {
 
 // The display of a session where the program cannot change modes (Wayland
-// without X): it lists no mode, keeps the current mode on every request and
-// says nothing. A change counts as accepted, since the display is and stays in
+// without X): it lists no mode, cannot say which mode it shows, keeps the
+// current mode on every request and says nothing. A change counts as accepted, since the display is and stays in
 // the mode it had, so nothing is ever left to put back. The screen size is the
 // one it was given (0 x 0 when nobody knows it).
 class NullDisplay : public DisplayBackend {
@@ -16,6 +16,7 @@ public:
     explicit NullDisplay(ScreenSize size = {}) : size_(size) {}
 
     bool EnumerateMode(int index, ModeRecord& record) override;
+    bool CurrentMode(ModeRecord& record) override;
     bool ChangeMode(const ModeRecord& record) override;
     ScreenSize CurrentScreenSize() override;
 

@@ -22,19 +22,44 @@ Win32Display::Win32Display() : record_(std::make_unique<Record>())
 
 Win32Display::~Win32Display() = default;
 
-bool Win32Display::EnumerateMode(int index, ModeRecord& record)
+namespace {
+
+void CopyMode(const DEVMODEA& devMode, ModeRecord& record)
 {
-    DEVMODEA& devMode = record_->devMode;
-    if (index < 0 || EnumDisplaySettingsA(nullptr, static_cast<DWORD>(index), &devMode) == FALSE)
-        return false;
     record.dmSize = devMode.dmSize;
     record.dmDriverExtra = devMode.dmDriverExtra;
     record.dmFields = devMode.dmFields;
+    record.dmPositionX = devMode.dmPosition.x;
+    record.dmPositionY = devMode.dmPosition.y;
+    record.dmDisplayOrientation = devMode.dmDisplayOrientation;
+    record.dmDisplayFixedOutput = devMode.dmDisplayFixedOutput;
     record.dmBitsPerPel = devMode.dmBitsPerPel;
     record.dmPelsWidth = devMode.dmPelsWidth;
     record.dmPelsHeight = devMode.dmPelsHeight;
     record.dmDisplayFlags = devMode.dmDisplayFlags;
     record.dmDisplayFrequency = devMode.dmDisplayFrequency;
+    record.modeId = 0;
+}
+
+} // namespace
+
+bool Win32Display::EnumerateMode(int index, ModeRecord& record)
+{
+    DEVMODEA& devMode = record_->devMode;
+    if (index < 0 || EnumDisplaySettingsA(nullptr, static_cast<DWORD>(index), &devMode) == FALSE)
+        return false;
+    CopyMode(devMode, record);
+    return true;
+}
+
+bool Win32Display::CurrentMode(ModeRecord& record)
+{
+    DEVMODEA current{};
+    current.dmSize = sizeof(DEVMODEA);
+    current.dmDriverExtra = 0;
+    if (EnumDisplaySettingsA(nullptr, ENUM_CURRENT_SETTINGS, &current) == FALSE)
+        return false;
+    CopyMode(current, record);
     return true;
 }
 
@@ -42,8 +67,15 @@ bool Win32Display::ChangeMode(const ModeRecord& record)
 {
     DEVMODEA& devMode = record_->devMode;
     devMode.dmFields = record.dmFields;
+    devMode.dmPosition.x = record.dmPositionX;
+    devMode.dmPosition.y = record.dmPositionY;
+    devMode.dmDisplayOrientation = record.dmDisplayOrientation;
+    devMode.dmDisplayFixedOutput = record.dmDisplayFixedOutput;
+    devMode.dmBitsPerPel = record.dmBitsPerPel;
     devMode.dmPelsWidth = record.dmPelsWidth;
     devMode.dmPelsHeight = record.dmPelsHeight;
+    devMode.dmDisplayFlags = record.dmDisplayFlags;
+    devMode.dmDisplayFrequency = record.dmDisplayFrequency;
     return ChangeDisplaySettingsA(&devMode, 0) == DISP_CHANGE_SUCCESSFUL;
 }
 

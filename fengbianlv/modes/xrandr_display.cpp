@@ -148,17 +148,24 @@ ScreenSize ScreenSizeHolding(Display* display, XRRScreenResources* res, RRCrtc c
     return {width, height};
 }
 
-// Whether the output the program works on shows a mode of width x height now.
-bool OutputShowsMode(Display* display, std::uint32_t width, std::uint32_t height)
+// The mode the output the program works on shows now; nothing when it is off.
+const XRRModeInfo* ShownMode(Display* display, const ChosenOutput& chosen)
 {
-    ChosenOutput chosen = ChooseOutput(display);
     if (!chosen.info || chosen.info->crtc == None)
-        return false;
+        return nullptr;
     CrtcPtr crtc(XRRGetCrtcInfo(display, chosen.resources.get(), chosen.info->crtc));
     if (!crtc || crtc->mode == None)
-        return false;
-    const XRRModeInfo* mode = FindModeInfo(chosen.resources.get(), crtc->mode);
-    return mode && mode->width == width && mode->height == height;
+        return nullptr;
+    return FindModeInfo(chosen.resources.get(), crtc->mode);
+}
+
+// Whether the output the program works on shows a mode of width x height now
+// (the mode `exact` itself, when it is not None).
+bool OutputShowsMode(Display* display, std::uint32_t width, std::uint32_t height, RRMode exact)
+{
+    const ChosenOutput chosen = ChooseOutput(display);
+    const XRRModeInfo* mode = ShownMode(display, chosen);
+    return mode && mode->width == width && mode->height == height && (exact == None || mode->id == exact);
 }
 
 // The CRTC that is to show the output: the one driving it, or, when the output
@@ -186,12 +193,54 @@ ChosenCrtc ChooseCrtc(Display* display, XRRScreenResources* res, const XRROutput
     return chosen;
 }
 
-// The output's mode of width x height to switch to: a preferred one first,
-// then the CRTC's current mode when it has that size (its refresh rate is
-// kept), then any of that size; nothing when the output has none.
-const XRRModeInfo* ChooseMode(const XRRScreenResources* res, const XRROutputInfo& output, const XRRCrtcInfo& crtc,
-                              std::uint32_t width, std::uint32_t height)
+unsigned RefreshRate(const XRRModeInfo& mode)
 {
+    double lines = mode.vTotal;
+    if (mode.modeFlags & RR_DoubleScan)
+        lines *= 2;
+    if (mode.modeFlags & RR_Interlace)
+        lines /= 2;
+    if (mode.hTotal == 0 || lines == 0)
+        return 0;
+    return static_cast<unsigned>(std::lround(static_cast<double>(mode.dotClock) / (mode.hTotal * lines)));
+}
+
+// The output's mode that `record` names as a whole: the mode with its modeId,
+// or else the first of its size with its rate (and interlacing, when its
+// flags are given). Nothing when the output lists no such mode.
+const XRRModeInfo* ChooseWholeMode(const XRRScreenResources* res, const XRROutputInfo& output, const ModeRecord& record)
+{
+    for (int i = 0; i < output.nmode; ++i) {
+        const XRRModeInfo* info = FindModeInfo(res, output.modes[i]);
+        if (!info || info->width != record.dmPelsWidth || info->height != record.dmPelsHeight)
+            continue;
+        if (record.modeId != 0) {
+            if (info->id == record.modeId)
+                return info;
+            continue;
+        }
+        const bool interlaced = (info->modeFlags & RR_Interlace) != 0;
+        if (RefreshRate(*info) == record.dmDisplayFrequency
+            && ((record.dmFields & kFieldDisplayFlags) == 0
+                || interlaced == ((record.dmDisplayFlags & kDisplayFlagInterlaced) != 0))) {
+            return info;
+        }
+    }
+    return nullptr;
+}
+
+// The output's mode to switch to for `record`. With the refresh rate in its
+// fields, the very mode it names (ChooseWholeMode). Otherwise one of its
+// width x height: a preferred one first, then the CRTC's current mode when it
+// has that size (its refresh rate is kept), then any of that size. Nothing
+// when the output has none.
+const XRRModeInfo* ChooseMode(const XRRScreenResources* res, const XRROutputInfo& output, const XRRCrtcInfo& crtc,
+                              const ModeRecord& record)
+{
+    if ((record.dmFields & kFieldDisplayFrequency) != 0)
+        return ChooseWholeMode(res, output, record);
+    const std::uint32_t width = record.dmPelsWidth;
+    const std::uint32_t height = record.dmPelsHeight;
     auto hasSize = [&](const XRRModeInfo* info) { return info && info->width == width && info->height == height; };
     for (int i = 0; i < output.npreferred && i < output.nmode; ++i) {
         const XRRModeInfo* info = FindModeInfo(res, output.modes[i]);
@@ -257,18 +306,6 @@ void ApplyMode(Display* display, XRRScreenResources* res, RROutput output, const
     XUngrabServer(display);
 }
 
-unsigned RefreshRate(const XRRModeInfo& mode)
-{
-    double lines = mode.vTotal;
-    if (mode.modeFlags & RR_DoubleScan)
-        lines *= 2;
-    if (mode.modeFlags & RR_Interlace)
-        lines /= 2;
-    if (mode.hTotal == 0 || lines == 0)
-        return 0;
-    return static_cast<unsigned>(std::lround(static_cast<double>(mode.dotClock) / (mode.hTotal * lines)));
-}
-
 } // namespace
 
 std::unique_ptr<XRandrDisplay> XRandrDisplay::Open(const char* displayName)
@@ -290,6 +327,24 @@ std::unique_ptr<XRandrDisplay> XRandrDisplay::Open(const char* displayName)
 
 XRandrDisplay::XRandrDisplay(_XDisplay* display) : display_(display) {}
 
+XRandrDisplay::OutputMode XRandrDisplay::ModeOf(const XRRModeInfo& info)
+{
+    return {info.id, static_cast<int>(info.width), static_cast<int>(info.height), RefreshRate(info),
+            (info.modeFlags & RR_Interlace) != 0};
+}
+
+void XRandrDisplay::Describe(const OutputMode& mode, ModeRecord& record) const
+{
+    record.dmFields =
+        kFieldBitsPerPel | kFieldPelsWidth | kFieldPelsHeight | kFieldDisplayFlags | kFieldDisplayFrequency;
+    record.dmBitsPerPel = static_cast<std::uint32_t>(DefaultDepth(display_, DefaultScreen(display_)));
+    record.dmPelsWidth = static_cast<std::uint32_t>(mode.width);
+    record.dmPelsHeight = static_cast<std::uint32_t>(mode.height);
+    record.dmDisplayFlags = mode.interlaced ? kDisplayFlagInterlaced : 0;
+    record.dmDisplayFrequency = mode.refresh;
+    record.modeId = static_cast<std::uint32_t>(mode.id);
+}
+
 XRandrDisplay::~XRandrDisplay()
 {
     XCloseDisplay(display_);
@@ -303,11 +358,8 @@ std::vector<XRandrDisplay::OutputMode> XRandrDisplay::ListOutputModes()
     if (!chosen.info)
         return modes;
     for (int i = 0; i < chosen.info->nmode; ++i) {
-        const XRRModeInfo* info = FindModeInfo(chosen.resources.get(), chosen.info->modes[i]);
-        if (!info)
-            continue;
-        modes.push_back({info->id, static_cast<int>(info->width), static_cast<int>(info->height), RefreshRate(*info),
-                         (info->modeFlags & RR_Interlace) != 0});
+        if (const XRRModeInfo* info = FindModeInfo(chosen.resources.get(), chosen.info->modes[i]))
+            modes.push_back(ModeOf(*info));
     }
     return modes;
 }
@@ -320,14 +372,18 @@ bool XRandrDisplay::EnumerateMode(int index, ModeRecord& record)
         listed_ = ListOutputModes();
     if (index < 0 || static_cast<std::size_t>(index) >= listed_.size())
         return false;
-    const OutputMode& mode = listed_[static_cast<std::size_t>(index)];
-    record.dmFields =
-        kFieldBitsPerPel | kFieldPelsWidth | kFieldPelsHeight | kFieldDisplayFlags | kFieldDisplayFrequency;
-    record.dmBitsPerPel = static_cast<std::uint32_t>(DefaultDepth(display_, DefaultScreen(display_)));
-    record.dmPelsWidth = static_cast<std::uint32_t>(mode.width);
-    record.dmPelsHeight = static_cast<std::uint32_t>(mode.height);
-    record.dmDisplayFlags = mode.interlaced ? kDisplayFlagInterlaced : 0;
-    record.dmDisplayFrequency = mode.refresh;
+    Describe(listed_[static_cast<std::size_t>(index)], record);
+    return true;
+}
+
+bool XRandrDisplay::CurrentMode(ModeRecord& record)
+{
+    ErrorTrap trap(display_);
+    const ChosenOutput chosen = ChooseOutput(display_);
+    const XRRModeInfo* shown = ShownMode(display_, chosen);
+    if (!shown)
+        return false;
+    Describe(ModeOf(*shown), record);
     return true;
 }
 
@@ -345,13 +401,16 @@ bool XRandrDisplay::ChangeMode(const ModeRecord& record)
     const ChosenCrtc crtc = ChooseCrtc(display_, res, *chosen.info);
     if (crtc.id == None || !crtc.info)
         return false;
-    const XRRModeInfo* target = ChooseMode(res, *chosen.info, *crtc.info, record.dmPelsWidth, record.dmPelsHeight);
+    const XRRModeInfo* target = ChooseMode(res, *chosen.info, *crtc.info, record);
     if (!target)
         return false;
+    const RRMode targetId = target->id;
     ApplyMode(display_, res, chosen.output, crtc, *target);
     // An X error on the way (a screen size the server would not take, say)
-    // is no answer: the mode was had when the output shows it now.
-    return OutputShowsMode(display_, record.dmPelsWidth, record.dmPelsHeight);
+    // is no answer: the mode was had when the output shows it now, the very
+    // mode when the request named its rate.
+    const bool whole = (record.dmFields & kFieldDisplayFrequency) != 0;
+    return OutputShowsMode(display_, record.dmPelsWidth, record.dmPelsHeight, whole ? targetId : None);
 }
 
 ScreenSize XRandrDisplay::CurrentScreenSize()

@@ -8,15 +8,17 @@
 #include <vector>
 
 struct _XDisplay;
+struct _XRRModeInfo;
 
 namespace zorvick {
 
 // The display of an X server through the RandR extension (1.2 or later).
 // It works on one output: the primary one, or else the first connected one.
-// Its modes are that output's modes; a change picks the output's mode of the
-// requested width x height (the refresh rate is the server's preferred or
-// current one where there is a choice) and fits the X screen to what is shown
-// then, as `xrandr -s` does with one output; other outputs (a projector beside
+// Its modes are that output's modes, each with its XID as modeId; a change
+// picks the output's mode of the requested width x height (the refresh rate
+// is the server's preferred or current one where there is a choice, unless
+// the request names the rate or the very mode) and fits the X screen to what
+// is shown then, as `xrandr -s` does with one output; other outputs (a projector beside
 // the monitor) keep their modes and places, and the screen keeps room for
 // them. A change was had when the output shows the requested size afterwards,
 // whatever the server answered on the way. A size the output does not list is
@@ -32,6 +34,7 @@ public:
     XRandrDisplay& operator=(const XRandrDisplay&) = delete;
 
     bool EnumerateMode(int index, ModeRecord& record) override;
+    bool CurrentMode(ModeRecord& record) override;
     bool ChangeMode(const ModeRecord& record) override;
     ScreenSize CurrentScreenSize() override;
 
@@ -47,6 +50,9 @@ private:
 
     explicit XRandrDisplay(_XDisplay* display);
     std::vector<OutputMode> ListOutputModes();
+    static OutputMode ModeOf(const _XRRModeInfo& info);
+    // `mode` as a record: size, rate, interlacing, the screen's depth, the XID.
+    void Describe(const OutputMode& mode, ModeRecord& record) const;
 
     _XDisplay* display_;
     std::vector<OutputMode> listed_; // the list as enumeration number 0 found it

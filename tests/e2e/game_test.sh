@@ -39,6 +39,10 @@
 #   two-outputs        a second monitor beside the primary: only the primary
 #                      switches, back after Exit and after kill -9, and
 #                      nothing says "refused"
+#   refresh-rate END   a 75 Hz desktop whose server prefers the 60 Hz mode of
+#                      the same size (tests/e2e/xorg-refresh.conf): after
+#                      Exit, SIGTERM or kill -9 (END: exit, TERM, kill9) the
+#                      screen runs at 75 Hz again, not just at 1920x1080
 #   play MODE          one whole game: name, Enter, Start, 1 2 3, a letter,
 #                      the verdict and best score, Back, Exit
 #   input-method IM    a Chinese input method in Chinese mode (ibus or fcitx5):
@@ -347,6 +351,31 @@ case "$case_name" in
       [ -z "$(game_said refused)" ] || { show_game_output; fail "after $ending: a 'refused' line"; }
       ok "after $ending: primary back at 1920x1080, second untouched, nothing refused"
     done
+    ;;
+
+  refresh-rate)
+    xrandr --output DUMMY0 --mode 1920x1080_75 || fail "cannot set 1920x1080 at 75 Hz (xorg-refresh.conf)"
+    wait_for 5 rate_is '1920x1080_75 75.00' || fail "the screen shows $(current_rate), not 1920x1080 at 75 Hz"
+    start_and_check
+    case "$arg" in
+      exit)
+        exit_through_keyboard
+        expect_clean_exit "$start_mode"
+        ;;
+      TERM | kill9)
+        if [ "$arg" = TERM ]; then kill -TERM "$game_pid"; code=143; else kill -KILL "$game_pid"; code=137; fi
+        expect_game_ends 5 "$code"
+        wait_for 5 screen_is "$start_mode" || fail "after $arg the screen is $(current)"
+        expect_saved_file_gone "$arg"
+        expect_watchdog_gone 5
+        ;;
+      *) fail "unknown ending $arg" ;;
+    esac
+    rate_is '1920x1080_75 75.00' || fail "after $arg the screen shows $(current_rate), not 1920x1080_75 at 75 Hz"
+    sleep 0.5 # nothing changes it afterwards
+    rate_is '1920x1080_75 75.00' || fail "after $arg the screen changed to $(current_rate)"
+    [ -z "$(game_said 'no longer lists|refused')" ] || { show_game_output; fail "after $arg: a fallback was said"; }
+    ok "after $arg: 1920x1080 at 75 Hz again"
     ;;
 
   play)

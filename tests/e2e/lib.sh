@@ -19,6 +19,9 @@ screen_is() { [ "$(current)" = "$1" ]; }
 output_place() { xrandr --query | sed -n "s/^$1 connected \(primary \)\{0,1\}\([0-9]*x[0-9]*+[0-9]*+[0-9]*\).*/\2/p"; }
 primary_mode() { xrandr --query | sed -n 's/^[^ ]* connected primary \([0-9]*x[0-9]*\)+.*/\1/p'; }
 primary_is() { [ "$(primary_mode)" = "$1" ]; }
+# The name and refresh rate of the mode the first lit output shows ("1920x1080_75 75.00").
+current_rate() { xrandr --query | awk '/^   / { for (i = 2; i <= NF; i++) if ($i ~ /\*/) { sub(/[*+]+$/, "", $i); print $1, $i; exit } }'; }
+rate_is() { [ "$(current_rate)" = "$1" ]; }
 
 # Running, and not a zombie waiting for a parent that no longer reaps.
 alive() {

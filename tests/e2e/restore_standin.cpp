@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         return 4;
 
     zorvick::RestoreGuard guard(switcher, static_cast<int>(zorvick::NumericValueOfText(widthText)),
-                                static_cast<int>(zorvick::NumericValueOfText(heightText)));
+                                static_cast<int>(zorvick::NumericValueOfText(heightText)), switcher.MeasureWholeMode());
     guard.ClaimSavedFile(zorvick::kSavedModeFileName, zorvick::SavedModeFileContent(widthText, heightText));
     zorvick::TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &zorvick::TerminationSignals::received, [&guard](int signo) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "display_mode_switcher.h"
 #include "memory_display.h"
+#include "stderr_capture.h"
 
 #include <QTest>
 
@@ -19,6 +20,21 @@ namespace {
 std::vector<MemoryDisplay::Mode> ThreeModes()
 {
     return {{1920, 1080, 32, 60}, {1366, 768, 32, 59}, {1024, 768, 16, 75}};
+}
+
+// A 75 Hz monitor: each size at 60 Hz first, as drivers list them, then
+// faster; 1920 x 1080 also at 16 bits.
+std::vector<MemoryDisplay::Mode> RateModes()
+{
+    return {{1920, 1080, 32, 60}, {1920, 1080, 16, 75}, {1920, 1080, 32, 75},
+            {1366, 768, 32, 60},  {1280, 1024, 32, 60}, {1280, 1024, 32, 75}};
+}
+
+const MemoryDisplay::Mode kDesktop75{1920, 1080, 32, 75};
+
+QString ModeText(const MemoryDisplay::Mode& mode)
+{
+    return QString("%1x%2 %3 bits %4 Hz").arg(mode.width).arg(mode.height).arg(mode.bitsPerPel).arg(mode.frequency);
 }
 
 // The mode numbers enumerated, in order, and whether the list ended with one change.
@@ -51,6 +67,10 @@ private slots:
     void reportsWhetherTheDisplayAccepted();
     void screenSizeTexts_data();
     void screenSizeTexts();
+    void measuresTheWholeModeShown();
+    void putsTheWholeModeBack_data();
+    void putsTheWholeModeBack();
+    void wholeModeTakesEveryFieldItHas();
 };
 
 void DisplayModeSwitcherTest::enumeratesEveryModeThenChangesOnce_data()
@@ -287,6 +307,116 @@ void DisplayModeSwitcherTest::screenSizeTexts()
     QCOMPARE(QString::fromStdString(measuredHeight), heightText);
     QCOMPARE(display.Calls().size(), std::size_t{1});
     QVERIFY(display.ChangeCalls().empty());
+}
+
+// The measurement describes the mode shown, rate and depth included, and
+// leaves the record and the display alone.
+void DisplayModeSwitcherTest::measuresTheWholeModeShown()
+{
+    MemoryDisplay display(RateModes(), {1920, 1080});
+    DisplayModeSwitcher switcher(display);
+    switcher.SetDisplayMode(1366, 768);
+    const ModeRecord before = switcher.Record();
+    display.Show(kDesktop75); // set from outside
+    display.ClearCalls();
+
+    const std::optional<ModeRecord> whole = switcher.MeasureWholeMode();
+
+    QVERIFY(whole.has_value());
+    QCOMPARE(whole->dmPelsWidth, std::uint32_t{1920});
+    QCOMPARE(whole->dmPelsHeight, std::uint32_t{1080});
+    QCOMPARE(whole->dmBitsPerPel, std::uint32_t{32});
+    QCOMPARE(whole->dmDisplayFrequency, std::uint32_t{75});
+    QCOMPARE(whole->dmFields & (kFieldDisplayFrequency | kFieldBitsPerPel), kFieldDisplayFrequency | kFieldBitsPerPel);
+    QCOMPARE(switcher.Record(), before);
+    QCOMPARE(display.Calls().size(), std::size_t{1});
+    QCOMPARE(display.Calls()[0].kind, Kind::Current);
+    QCOMPARE(display.Showing(), kDesktop75);
+
+    MemoryDisplay unknown(RateModes(), {0, 0}); // cannot say what it shows
+    DisplayModeSwitcher unknownSwitcher(unknown);
+    QVERIFY(!unknownSwitcher.MeasureWholeMode().has_value());
+}
+
+// The desktop is at 1920 x 1080, 75 Hz, 32 bits, and the game's mode is shown
+// when the mode of `size` is put back.
+void DisplayModeSwitcherTest::putsTheWholeModeBack_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("withWhole");
+    QTest::addColumn<bool>("dropTheMode"); // the display no longer lists 1920 x 1080, 32 bits, 75 Hz
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<QString>("said"); // what stderr holds, a part of its one line; "" for nothing
+
+    QTest::newRow("the size alone gets the first rate of the size, not the desktop's")
+        << QSize(1920, 1080) << false << false << "1920x1080 32 bits 60 Hz" << 1 << "";
+    QTest::newRow("same size: the whole mode back")
+        << QSize(1920, 1080) << true << false << "1920x1080 32 bits 75 Hz" << 1 << "";
+    QTest::newRow("another size (a file edited by hand): the size alone")
+        << QSize(1280, 1024) << true << false << "1280x1024 32 bits 60 Hz" << 1 << "";
+    QTest::newRow("the mode is no longer listed: the size alone, said once")
+        << QSize(1920, 1080) << true << true << "1920x1080 32 bits 60 Hz" << 1
+        << "zorvick: the display no longer lists 1920x1080 at 75 Hz; only the size 1920x1080 is put back\n";
+}
+
+void DisplayModeSwitcherTest::putsTheWholeModeBack()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, withWhole);
+    QFETCH(bool, dropTheMode);
+    QFETCH(QString, shown);
+    QFETCH(int, changes);
+    QFETCH(QString, said);
+    MemoryDisplay display(RateModes(), {1920, 1080});
+    display.Show(kDesktop75);
+    DisplayModeSwitcher switcher(display);
+    const std::optional<ModeRecord> whole = switcher.MeasureWholeMode();
+    QVERIFY(whole.has_value());
+    QVERIFY(switcher.SetDisplayMode(1366, 768));
+    if (dropTheMode) {
+        std::vector<MemoryDisplay::Mode> modes = RateModes();
+        std::erase(modes, kDesktop75);
+        display.SetModes(modes);
+    }
+    display.ClearCalls();
+
+    StderrCapture stderrText;
+    QVERIFY(switcher.PutModeBack({size.width(), size.height()}, withWhole ? whole : std::nullopt));
+
+    QCOMPARE(ModeText(display.Showing()), shown);
+    QCOMPARE(static_cast<int>(display.ChangeCalls().size()), changes);
+    QCOMPARE(stderrText.Text(), said);
+}
+
+// The change asks for the whole mode: every field the measurement had, and the
+// record keeps it; a refused whole mode falls back on the size alone, said once.
+void DisplayModeSwitcherTest::wholeModeTakesEveryFieldItHas()
+{
+    MemoryDisplay display(RateModes(), {1920, 1080});
+    display.Show(kDesktop75);
+    DisplayModeSwitcher switcher(display);
+    const std::optional<ModeRecord> whole = switcher.MeasureWholeMode();
+    QVERIFY(whole.has_value());
+    switcher.SetDisplayMode(1366, 768);
+    display.ClearCalls();
+
+    QVERIFY(switcher.PutModeBack({1920, 1080}, whole));
+    QCOMPARE(EnumeratedIndexes(display), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    QCOMPARE(display.ChangeCalls().at(0).record, *whole);
+    QCOMPARE(switcher.Record(), *whole);
+
+    switcher.SetDisplayMode(1366, 768);
+    display.RefuseEveryChange(true);
+    display.ClearCalls();
+    StderrCapture stderrText;
+    QVERIFY(!switcher.PutModeBack({1920, 1080}, whole));
+    const auto changes = display.ChangeCalls();
+    QCOMPARE(changes.size(), std::size_t{2});
+    QCOMPARE(changes[0].record, *whole);
+    QCOMPARE(changes[1].record.dmFields, DisplayModeSwitcher::kSizeFields);
+    QCOMPARE(stderrText.Text(),
+             QString("zorvick: the display refused 1920x1080 at 75 Hz; only the size 1920x1080 is put back\n"));
 }
 
 QTEST_GUILESS_MAIN(DisplayModeSwitcherTest)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "file_bytes.h"
+#include "borrowed_display.h"
 #include "display_mode_switcher.h"
+#include "file_bytes.h"
 #include "display_watchdog.h"
 #include "memory_display.h"
 #include "restore_guard.h"
@@ -30,18 +31,6 @@ std::vector<MemoryDisplay::Mode> DesktopModes()
 {
     return {{1920, 1080}, {1366, 768}, {1024, 768}};
 }
-
-// Forwards to a display the test keeps, so that the watchdog can "open" it.
-class BorrowedDisplay : public DisplayBackend {
-public:
-    explicit BorrowedDisplay(DisplayBackend& display) : display_(display) {}
-    bool EnumerateMode(int index, ModeRecord& record) override { return display_.EnumerateMode(index, record); }
-    bool ChangeMode(const ModeRecord& record) override { return display_.ChangeMode(record); }
-    ScreenSize CurrentScreenSize() override { return display_.CurrentScreenSize(); }
-
-private:
-    DisplayBackend& display_;
-};
 
 bool ProcessGone(pid_t pid)
 {

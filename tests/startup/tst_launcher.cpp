@@ -4,6 +4,7 @@
 // (lock, measure, record, watchdog, switch) and every branch of the start (a second copy,
 // a folder where the saved file cannot be written, a mode the display refuses, a screen
 // that reports width 0), down to the welcome screen it opens and how it places it.
+#include "file_bytes.h"
 #include "launcher.h"
 #include "memory_display.h"
 #include "stderr_capture.h"
@@ -85,7 +86,9 @@ struct Start {
 
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
 
-    bool Run(std::vector<MemoryDisplay::Mode> modes, ScreenSize screen, const QString& savedFolder = {})
+    // `shown`: the screen's whole mode, when it is not the first listed mode of its size.
+    bool Run(std::vector<MemoryDisplay::Mode> modes, ScreenSize screen, const QString& savedFolder = {},
+             std::optional<MemoryDisplay::Mode> shown = std::nullopt)
     {
         QFile script(Path("watchdog"));
         if (!script.open(QIODevice::WriteOnly))
@@ -95,6 +98,8 @@ struct Start {
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         auto owned = std::make_unique<WatchedDisplay>(std::move(modes), screen, dir.path());
+        if (shown)
+            owned->Show(*shown);
         display = owned.get();
         LauncherSetup setup;
         setup.makeDisplay = [&owned]() -> std::unique_ptr<DisplayBackend> { return std::move(owned); };
@@ -180,6 +185,23 @@ private slots:
         QCOMPARE(s.launcher->Welcome()->Pair(), LayoutPair::Wide);
         QCOMPARE(s.Control("lblTitle")->geometry(), QRect(337, 34, 1208, 111));
         QCOMPARE(s.stderrText.count("the display did not take 1366x768"), 1);
+    }
+
+    // A 75 Hz desktop: Exit puts back 1920 x 1080 at 75 Hz, although the display gives a
+    // change of size alone its first rate, 60 Hz; the file holds the size alone.
+    void exitPutsBackTheRateFoundAtStart()
+    {
+        Start s;
+        const MemoryDisplay::Mode desktop{1920, 1080, 32, 75};
+        QVERIFY(s.Run({{1920, 1080, 32, 60}, desktop, {1366, 768, 32, 60}}, {1920, 1080}, {}, desktop));
+        QVERIFY(!s.ended);
+        QCOMPARE(s.display->Current(), (ScreenSize{1366, 768}));
+        QCOMPARE(ReadAll(s.Path("fenbianlv.txt")), QByteArray("1920,1080\r\n\r\n"));
+
+        s.launcher->Exit();
+
+        QCOMPARE(s.display->Showing(), desktop);
+        QVERIFY(!QFileInfo::exists(s.Path("fenbianlv.txt")));
     }
 
     // The saved file cannot be written: no change at all, the design fitted, each

@@ -8,11 +8,21 @@
 # fresh Wine prefix in a temporary folder; every case runs in it.
 #   display_check_test.sh [--wine LOADER] FOLDER     (under scripts/with-xorg.sh, 1920x1080)
 # FOLDER holds zorvick-display-check and zorvick-watchdog (.exe with --wine).
+# With --refresh, on a server with 1920x1080 at 60 Hz (preferred) and at 75 Hz
+# (tests/e2e/xorg-refresh.conf): the screen set to 75 Hz, then Exit, the
+# program's own restore at the end of its input, and the watchdog's after a
+# kill each leave it at 75 Hz.
+#   display_check_test.sh [--wine LOADER] [--refresh] FOLDER
 set -euo pipefail
 wine=
 if [ "${1:-}" = --wine ]; then
   wine=$2
   shift 2
+fi
+refresh=
+if [ "${1:-}" = --refresh ]; then
+  refresh=1
+  shift
 fi
 folder=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -77,6 +87,41 @@ set_screen() {
 }
 case_done() { ok "$case ($(seconds_since "$case_started") s)"; }
 
+# Ends the program as the killed case does: TerminateProcess under Wine, SIGKILL natively.
+kill_check() {
+  if [ -n "$wine" ]; then
+    "$wine" taskkill /F /IM zorvick-display-check.exe >/dev/null 2>&1 || fail "$case: taskkill failed"
+  else
+    kill -KILL "$check_pid"
+  fi
+}
+
+if [ -n "$refresh" ]; then
+  # The desktop at 75 Hz; a restore of the size alone would get the preferred 60 Hz mode.
+  desktop='1920x1080_75 75.00'
+  xrandr --output DUMMY0 --mode 1920x1080_75 || fail "cannot set 1920x1080 at 75 Hz (xorg-refresh.conf)"
+  wait_for 5 rate_is "$desktop" || fail "the screen shows $(current_rate), not 1920x1080 at 75 Hz"
+  [ -z "$wineserver" ] || "$wineserver" -w
+  for ending in exit end-of-input killed; do
+    case=refresh-$ending
+    start_check "$case"
+    said "mode 1920x1080 [0-9]* bits 75 Hz"
+    wait_for 5 screen_is 1366x768 || fail "$case: the screen is $(current) after the switch, not 1366x768"
+    case "$ending" in
+      exit) tell exit; end_check; said "exit saved deleted" ;;
+      end-of-input) end_check ;;                      # the guard's restore, as at a signal
+      killed) kill_check; end_check ;;                # the watchdog's restore
+    esac
+    wait_for 10 screen_is 1920x1080 || fail "$case: the screen is $(current) at the end"
+    wait_for 5 eval '[ ! -e fenbianlv.txt ]' || fail "$case: fenbianlv.txt stayed"
+    rate_is "$desktop" || { cat out err >&2; fail "$case: the screen shows $(current_rate), not $desktop"; }
+    ! grep -qE 'no longer lists|refused' err || { cat err >&2; fail "$case: a fallback was said"; }
+    case_done
+  done
+  echo "ok: all refresh-rate cases passed${wine:+ under Wine}"
+  exit 0
+fi
+
 # Measure, record, switch, Exit: the wide layout.
 case=exit-wide
 start_check "$case"
@@ -112,11 +157,7 @@ case_done
 case=killed
 start_check "$case"
 wait_for 5 screen_is 1366x768 || fail "$case: the screen is $(current) after the switch"
-if [ -n "$wine" ]; then
-  "$wine" taskkill /F /IM zorvick-display-check.exe >/dev/null 2>&1 || fail "$case: taskkill failed"
-else
-  kill -KILL "$check_pid"
-fi
+kill_check
 end_check
 wait_for 10 screen_is 1920x1080 || fail "$case: the screen is still $(current) after the kill"
 wait_for 5 eval '[ ! -e fenbianlv.txt ]' || fail "$case: the watchdog's restore left fenbianlv.txt"

@@ -20,6 +20,11 @@
 #                      runs (no lock is left behind)
 #   watchdog-killed    the watchdog's Wine process killed: the game starts
 #                      another, which puts the mode back when the game is killed
+#   refresh-rate END   a 75 Hz desktop whose X server prefers the 60 Hz mode
+#                      of the same size (tests/e2e/xorg-refresh.conf): after
+#                      Exit (END exit) or the game's process killed (END
+#                      killed, the watchdog's restore) the screen runs at 75 Hz
+#                      again
 #   play PIXELS        a whole game with the keyboard: name, Enter, Start, 1 to
 #                      12 each with Enter, a wrong number; the verdict, the best
 #                      score 12 and the grade 0 read from a screenshot by PIXELS
@@ -211,6 +216,23 @@ case "$case_name" in
     kill -KILL "$game_pid"
     expect_game_ends 5 137
     expect_restored "the game's process was killed"
+    ;;
+
+  refresh-rate)
+    desktop='1920x1080_75 75.00'
+    xrandr --output DUMMY0 --mode 1920x1080_75 || fail "cannot set 1920x1080 at 75 Hz (xorg-refresh.conf)"
+    wait_for 5 rate_is "$desktop" || fail "the screen shows $(current_rate), not 1920x1080 at 75 Hz"
+    "$wineserver" -w # Wine's next programs see the new mode
+    start_wine_game
+    expect_started
+    case "$arg" in
+      exit) exit_through_keyboard; expect_game_ends 10 0; expect_restored Exit ;;
+      killed) kill -KILL "$game_pid"; expect_game_ends 5 137; expect_restored "the game's process was killed" ;;
+      *) fail "unknown ending $arg" ;;
+    esac
+    rate_is "$desktop" || { show_game_output; fail "after $arg the screen shows $(current_rate), not $desktop"; }
+    ! game_said 'no longer lists|refused' >/dev/null || { show_game_output; fail "after $arg: a fallback was said"; }
+    ok "after $arg: 1920x1080 at 75 Hz again"
     ;;
 
   play)

@@ -11,8 +11,9 @@
 
 namespace zorvick {
 
-RestoreGuard::RestoreGuard(DisplayModeSwitcher& display, int measuredWidth, int measuredHeight)
-    : display_(display), measuredWidth_(measuredWidth), measuredHeight_(measuredHeight)
+RestoreGuard::RestoreGuard(DisplayModeSwitcher& display, int measuredWidth, int measuredHeight,
+                           const std::optional<ModeRecord>& measuredMode)
+    : display_(display), measuredWidth_(measuredWidth), measuredHeight_(measuredHeight), measuredMode_(measuredMode)
 {
 }
 
@@ -50,17 +51,15 @@ bool RestoreGuard::StartWatchdog(const std::string& program)
                          savedFilePath_.c_str(), measuredWidth_, measuredHeight_);
         }
     }
-    return watchdog_.Start(program, measuredWidth_, measuredHeight_, watchdogFile);
+    return watchdog_.Start(program, measuredWidth_, measuredHeight_, watchdogFile, measuredMode_);
 }
 
 bool RestoreGuard::RestoreNow()
 {
     if (restored_)
         return true;
-    if (MeasuredModeUsable()
-        && !display_.SetDisplayMode(static_cast<float>(measuredWidth_), static_cast<float>(measuredHeight_))) {
+    if (MeasuredModeUsable() && !display_.PutModeBack({measuredWidth_, measuredHeight_}, measuredMode_))
         return false;
-    }
     MarkRestored();
     RemoveClaimedSavedFile();
     return true;

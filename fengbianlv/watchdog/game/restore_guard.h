@@ -6,6 +6,7 @@
 #include "watchdog_process.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,7 +15,7 @@ namespace zorvick {
 // Makes sure that the display mode found at start is put back however the
 // program ends.
 //
-//   RestoreGuard guard(switcher, measuredWidth, measuredHeight);
+//   RestoreGuard guard(switcher, measuredWidth, measuredHeight, switcher.MeasureWholeMode());
 //   guard.ClaimSavedFile(path, bytes); // the saved display-mode file this run wrote
 //   guard.StartWatchdog();             // before the first display change
 //   switcher.SetDisplayMode(1366, 768);
@@ -31,6 +32,11 @@ namespace zorvick {
 // watchdog does: a separate process that restores the measured mode when the
 // program ends while the restore is still owed.
 //
+// The measured mode is a size (the one on record in the saved file). The
+// guard may also hold the display's whole mode measured at start (refresh
+// rate, bit depth, ...): both the guard and the watchdog then put that whole
+// mode back when it has the measured size, through PutModeBack.
+//
 // The saved display-mode file outlives a run only as the proof that a mode was
 // lost: whoever pays the restore at an ending other than Exit (RestoreNow(),
 // the watchdog) also removes the file claimed with ClaimSavedFile() when it
@@ -40,7 +46,8 @@ namespace zorvick {
 // together, a refused restore), or from someone else.
 class RestoreGuard {
 public:
-    RestoreGuard(DisplayModeSwitcher& display, int measuredWidth, int measuredHeight);
+    RestoreGuard(DisplayModeSwitcher& display, int measuredWidth, int measuredHeight,
+                 const std::optional<ModeRecord>& measuredMode = std::nullopt);
     ~RestoreGuard();
     RestoreGuard(const RestoreGuard&) = delete;
     RestoreGuard& operator=(const RestoreGuard&) = delete;
@@ -56,10 +63,10 @@ public:
     void LeaveSavedFileToExit();
 
     // Starts the watchdog program (by default the one DefaultProgram() finds
-    // from this program's executable) with the measured mode and waits until
-    // it is ready. Returns false, after one line on stderr, when it cannot run; the
-    // guard then still restores on every path the program itself sees. Does
-    // nothing when the measured mode is not a usable size.
+    // from this program's executable) with the measured mode, and the whole
+    // mode when there is one, and waits until it is ready. Returns false, after one line on stderr, when it cannot run;
+    // the guard then still restores on every path the program itself sees. Does nothing when the measured mode is not a
+    // usable size.
     bool StartWatchdog(const std::string& program = WatchdogProcess::DefaultProgram());
 
     // Puts the measured mode back now. On success (or when the measured mode
@@ -88,6 +95,8 @@ public:
     int MeasuredWidth() const { return measuredWidth_; }
     int MeasuredHeight() const { return measuredHeight_; }
     bool MeasuredModeUsable() const { return measuredWidth_ > 0 && measuredHeight_ > 0; }
+    // The display's whole mode at start, as given to the constructor.
+    const std::optional<ModeRecord>& MeasuredWholeMode() const { return measuredMode_; }
     const WatchdogProcess& Watchdog() const { return watchdog_; }
 
 private:
@@ -96,6 +105,7 @@ private:
     DisplayModeSwitcher& display_;
     int measuredWidth_;
     int measuredHeight_;
+    std::optional<ModeRecord> measuredMode_;
     bool restored_ = false;
     std::string savedFilePath_; // empty: no file claimed
     std::string savedFileContent_;

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
+#include "mode_record.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zorvick {
@@ -30,8 +33,11 @@ public:
     // line goes to stderr, and a watchdog that never became ready is ended.
     // With a `savedFile`, the watchdog that puts the mode back also removes
     // that saved display-mode file when it still holds exactly that mode as
-    // the program writes it.
-    bool Start(const std::string& program, int width, int height, const std::string& savedFile = {});
+    // the program writes it. A `wholeMode` is sent to it once it is ready
+    // (watchdog_protocol::kWholeMode): it then puts back that whole mode, rate
+    // and all, when it has the size width x height.
+    bool Start(const std::string& program, int width, int height, const std::string& savedFile = {},
+               const std::optional<ModeRecord>& wholeMode = std::nullopt);
     // The display is back: the watchdog ends without touching it.
     void Release();
     bool Running() const { return connection_ >= 0; }
@@ -71,6 +77,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::string savedFile_;
+    std::optional<ModeRecord> wholeMode_;
     std::function<void(int)> listener_;
 };
 

@@ -71,6 +71,20 @@ bool WaitForReady(int fd)
     }
 }
 
+bool SendAll(int fd, const std::string& bytes)
+{
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 } // namespace
 
 WatchdogProcess::~WatchdogProcess()
@@ -95,7 +109,8 @@ std::string WatchdogProcess::DefaultProgram()
     return (std::filesystem::path(folder) / kWatchdogFromGameFolder).lexically_normal().string();
 }
 
-bool WatchdogProcess::Start(const std::string& program, int width, int height, const std::string& savedFile)
+bool WatchdogProcess::Start(const std::string& program, int width, int height, const std::string& savedFile,
+                            const std::optional<ModeRecord>& wholeMode)
 {
     if (Running())
         return true;
@@ -156,12 +171,17 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
         ReapWithin(pid, kExitWait);
         return false;
     }
+    if (wholeMode && !SendAll(ends[0], watchdog_protocol::WholeModeWord(*wholeMode))) {
+        std::fprintf(stderr, "zorvick: cannot tell the display watchdog the whole mode (%s); it puts back the size\n",
+                     std::strerror(errno));
+    }
     connection_ = ends[0];
     pid_ = static_cast<int>(pid);
     program_ = program;
     width_ = width;
     height_ = height;
     savedFile_ = savedFile;
+    wholeMode_ = wholeMode;
     if (listener_)
         listener_(connection_);
     return true;
@@ -201,7 +221,7 @@ bool WatchdogProcess::Replace()
         // Gone already, or about to be: only its exit status is left to take.
         ReapWithin(pid_, kExitWait);
     }
-    return Start(program_, width_, height_, savedFile_);
+    return Start(program_, width_, height_, savedFile_, wholeMode_);
 }
 
 void WatchdogProcess::CloseConnection()

@@ -145,7 +145,8 @@ std::string WatchdogProcess::DefaultProgram()
     return Utf8Path(program.wstring());
 }
 
-bool WatchdogProcess::Start(const std::string& program, int width, int height, const std::string& savedFile)
+bool WatchdogProcess::Start(const std::string& program, int width, int height, const std::string& savedFile,
+                            const std::optional<ModeRecord>& wholeMode)
 {
     if (Running())
         return true;
@@ -204,6 +205,16 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
         CloseHandle(started.hProcess);
         return false;
     }
+    if (wholeMode) {
+        const std::string word = watchdog_protocol::WholeModeWord(*wholeMode);
+        DWORD written = 0;
+        if (!WriteFile(server, word.data(), static_cast<DWORD>(word.size()), &written, nullptr)
+            || written != word.size()) {
+            std::fprintf(stderr,
+                         "zorvick: cannot tell the display watchdog the whole mode (%s); it puts back the size\n",
+                         LastErrorText().c_str());
+        }
+    }
     connection_ = AsInt(server);
     process_ = AsInt(started.hProcess);
     pid_ = static_cast<int>(started.dwProcessId);
@@ -211,6 +222,7 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
     width_ = width;
     height_ = height;
     savedFile_ = savedFile;
+    wholeMode_ = wholeMode;
     if (listener_)
         listener_(process_);
     return true;
@@ -237,7 +249,7 @@ bool WatchdogProcess::Replace()
         return false;
     if (connection_ != -1)
         CloseConnection(); // gone already, or about to be
-    return Start(program_, width_, height_, savedFile_);
+    return Start(program_, width_, height_, savedFile_, wholeMode_);
 }
 
 void WatchdogProcess::CloseConnection()

@@ -23,6 +23,44 @@ DisplayWatchdog::DisplayWatchdog(int connection, int width, int height, DisplayO
 {
 }
 
+namespace {
+
+// Far more than a kWholeMode word's text; a longer one is no such word.
+constexpr std::size_t kLongestWord = 256;
+
+} // namespace
+
+bool DisplayWatchdog::Read(const char* bytes, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const char byte = bytes[i];
+        if (inWord_) {
+            if (byte != watchdog_protocol::kEndOfWord && word_.size() < kLongestWord) {
+                word_ += byte;
+                continue;
+            }
+            inWord_ = false;
+            wholeMode_ = byte == watchdog_protocol::kEndOfWord ? watchdog_protocol::ReadWholeMode(word_) : std::nullopt;
+            if (!wholeMode_) {
+                std::fprintf(
+                    stderr,
+                    "zorvick: the display watchdog could not read the game's whole display mode; only the size "
+                    "%dx%d will be put back\n",
+                    width_, height_);
+            }
+            if (byte == watchdog_protocol::kEndOfWord)
+                continue;
+        }
+        if (byte == watchdog_protocol::kRestored)
+            return true;
+        if (byte == watchdog_protocol::kWholeMode) {
+            inWord_ = true;
+            word_.clear();
+        }
+    }
+    return false;
+}
+
 DisplayWatchdog::Outcome DisplayWatchdog::Run()
 {
     watchdog_channel::Send(connection_, watchdog_protocol::kReady);
@@ -32,17 +70,15 @@ DisplayWatchdog::Outcome DisplayWatchdog::Run()
         const int n = watchdog_channel::Receive(connection_, buffer.data(), static_cast<int>(buffer.size()));
         if (n <= 0)
             break;
-        for (int i = 0; i < n; ++i) {
-            if (buffer[i] == watchdog_protocol::kRestored)
-                return Outcome::Released;
-        }
+        if (Read(buffer.data(), n))
+            return Outcome::Released;
     }
 
     std::unique_ptr<DisplayBackend> display = openDisplay_();
     if (!display)
         return Outcome::RestoreRefused;
     DisplayModeSwitcher switcher(*display);
-    if (!switcher.SetDisplayMode(static_cast<float>(width_), static_cast<float>(height_)))
+    if (!switcher.PutModeBack({width_, height_}, wholeMode_))
         return Outcome::RestoreRefused; // the file stays: it is the record of the lost mode
     if (!savedFile_.empty()) {
         const std::string content = SavedModeFileContent(std::to_string(width_), std::to_string(height_));

@@ -4,7 +4,8 @@
 //
 // Started by the game before it first changes the display mode, with the mode
 // the screen had at start and its connection to the game (a socket; on Windows
-// a named pipe) on its standard input.
+// a named pipe) on its standard input; the game then tells it, over that
+// connection, the whole mode (refresh rate and all) it measured at start.
 // Puts that mode back if the game ends without saying that it did so itself,
 // then removes SAVED-FILE, the game's saved display-mode file, when it still
 // holds exactly that mode as the game wrote it, and exits. See
