@@ -1,6 +1,6 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; SPDX-FileCopyrightText: 2026 The Zorvick authors
-; The Windows installer, made with NSIS (makensis) by scripts/build-windows.sh:
+; The Windows installer, made with NSIS (makensis) by scripts/package-windows.sh:
 ;   makensis -DVERSION=1.0.0 -DSTAGE=<folder of the portable zip's files> -DOUTFILE=<setup.exe> zorvick.nsi
 ; For all users: the programs in Program Files, one Start-menu entry, and an entry
 ; in Apps & features that uninstalls. "/S" installs and uninstalls without a window.
