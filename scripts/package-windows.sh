@@ -5,7 +5,8 @@
 # builds it, then calls this):
 #   OUT/zorvick-<version>-windows.zip   the portable game: the two programs,
 #                                       Qt's translations, the licence, a read-me
-#   OUT/zorvick-<version>-setup.exe     the NSIS installer (packaging/windows/)
+#   OUT/zorvick-<version>-setup.exe     the NSIS installer (packaging/windows/),
+#                                       which carries OUT/uninstall.exe
 # Usage: scripts/package-windows.sh [BUILD [OUT]]
 #   BUILD  the build folder of preset windows-cross (default build-windows-cross)
 #   OUT    where the files go (default BUILD)
@@ -31,10 +32,14 @@ cp -r "$install_dir/bin/translations" "$stage/"
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 { printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/g; s/\$/\r/" packaging/windows/README.txt; } >"$stage/README.txt"
 
+uninstaller=$out_dir/uninstall.exe
+makensis -V2 -DVERSION="$version" -DOUTFILE="$uninstaller" packaging/windows/uninstall.nsi
+
 zip=$out_dir/zorvick-$version-windows.zip
 rm -f "$zip"
 (cd "$out_dir" && cmake -E tar cf "$zip" --format=zip "zorvick-$version")
 setup=$out_dir/zorvick-$version-setup.exe
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" packaging/windows/zorvick.nsi
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DUNINSTALLER="$uninstaller" -DOUTFILE="$setup" \
+  packaging/windows/zorvick.nsi
 echo "Portable: $zip"
 echo "Installer: $setup"
