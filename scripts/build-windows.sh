@@ -14,7 +14,8 @@
 #   4. makes what a teacher copies (scripts/package-windows.sh):
 #      build-windows-cross/zorvick-<version>-windows.zip (the two programs, the
 #      licence, a read-me) and build-windows-cross/zorvick-<version>-setup.exe
-#      (an NSIS installer).
+#      (an NSIS installer), signed when ZORVICK_SIGN_PKCS12 names a certificate
+#      (scripts/sign-windows.sh).
 # Usage: scripts/build-windows.sh [--qt-only]
 #   --qt-only   steps 1 and 2 only (to fill the cache ahead of time)
 # Prints the cache's folder as "Qt for Windows: DIR" and the two files made.

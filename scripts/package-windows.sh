@@ -7,16 +7,28 @@
 #                                       Qt's translations, the licence, a read-me
 #   OUT/zorvick-<version>-setup.exe     the NSIS installer (packaging/windows/),
 #                                       which carries OUT/uninstall.exe
+# Signed when a certificate is given (scripts/sign-windows.sh: ZORVICK_SIGN_PKCS12,
+# ZORVICK_SIGN_PASSWORD_FILE, ZORVICK_SIGN_TIMESTAMP_URL): the programs and the
+# uninstaller before they go into the zip and the installer, then the installer.
+# Unsigned otherwise, which it says in one line.
 # Usage: scripts/package-windows.sh [BUILD [OUT]]
 #   BUILD  the build folder of preset windows-cross (default build-windows-cross)
 #   OUT    where the files go (default BUILD)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source_dir=$PWD
 build_dir=$(realpath "${1:-build-windows-cross}")
 out_dir=${2:-$build_dir}
 mkdir -p "$out_dir"
 out_dir=$(realpath "$out_dir")
 [ -f "$build_dir/CMakeCache.txt" ] || { echo "$0: $build_dir is no build folder" >&2; exit 2; }
+
+sign=()
+if [ -n "${ZORVICK_SIGN_PKCS12:-}" ]; then
+  sign=("$source_dir/scripts/sign-windows.sh")
+else
+  echo "Not signed: ZORVICK_SIGN_PKCS12 names no certificate (docs/windows.md, \"Signing\")" >&2
+fi
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 stage=$out_dir/zorvick-$version
@@ -34,6 +46,7 @@ sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 
 uninstaller=$out_dir/uninstall.exe
 makensis -V2 -DVERSION="$version" -DOUTFILE="$uninstaller" packaging/windows/uninstall.nsi
+[ ${#sign[@]} -eq 0 ] || "${sign[@]}" "$stage/zorvick.exe" "$stage/zorvick-watchdog.exe" "$uninstaller"
 
 zip=$out_dir/zorvick-$version-windows.zip
 rm -f "$zip"
@@ -41,5 +54,6 @@ rm -f "$zip"
 setup=$out_dir/zorvick-$version-setup.exe
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DUNINSTALLER="$uninstaller" -DOUTFILE="$setup" \
   packaging/windows/zorvick.nsi
+[ ${#sign[@]} -eq 0 ] || "${sign[@]}" "$setup"
 echo "Portable: $zip"
 echo "Installer: $setup"
