@@ -11,9 +11,11 @@
 #   3. builds zorvick.exe and zorvick-watchdog.exe (configure preset
 #      windows-cross, build-windows-cross/), which import only Windows' own
 #      DLLs;
-#   4. makes what a teacher copies: build-windows-cross/zorvick-<version>-windows.zip
-#      (the two programs, the licence, a read-me) and
-#      build-windows-cross/zorvick-<version>-setup.exe (an NSIS installer).
+#   4. makes what a teacher copies (scripts/package-windows.sh):
+#      build-windows-cross/zorvick-<version>-windows.zip (the two programs, the
+#      licence, a read-me) and build-windows-cross/zorvick-<version>-setup.exe
+#      (an NSIS installer), signed when ZORVICK_SIGN_PKCS12 names a certificate
+#      (scripts/sign-windows.sh).
 # Usage: scripts/build-windows.sh [--qt-only]
 #   --qt-only   steps 1 and 2 only (to fill the cache ahead of time)
 # Prints the cache's folder as "Qt for Windows: DIR" and the two files made.
@@ -177,23 +179,4 @@ echo "The game for Windows built in $((SECONDS - started)) s"
 
 # --- What the teacher copies ----------------------------------------------------
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
-stage=$build_dir/zorvick-$version
-rm -rf "$stage" "$build_dir/install"
-cmake --install "$build_dir" --strip >/dev/null
-# The programs and Qt's translations, flat in one folder: the game finds the
-# watchdog beside itself and the translations in "translations" there.
-mkdir -p "$stage"
-cp "$build_dir/install/bin/zorvick.exe" "$build_dir/install/bin/zorvick-watchdog.exe" "$stage/"
-cp -r "$build_dir/install/bin/translations" "$stage/"
-# Text files as Notepad reads them: CR LF, and the read-me in UTF-8 with its mark.
-sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
-{ printf '\xef\xbb\xbf'; sed "s/@VERSION@/$version/g; s/\$/\r/" packaging/windows/README.txt; } >"$stage/README.txt"
-
-zip=$build_dir/zorvick-$version-windows.zip
-rm -f "$zip"
-(cd "$build_dir" && cmake -E tar cf "$zip" --format=zip "zorvick-$version")
-setup=$build_dir/zorvick-$version-setup.exe
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" packaging/windows/zorvick.nsi
-echo "Portable: $zip"
-echo "Installer: $setup"
+scripts/package-windows.sh "$build_dir"

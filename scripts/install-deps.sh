@@ -23,8 +23,8 @@ virtual_display_pkgs=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-uti
 package_pkgs=(dpkg-dev file)
 # mingw-w64's compilers, the host tools of the Qt that is built for Windows,
 # Qt's Chinese translations to carry along, dpkg-source to unpack Qt's source,
-# NSIS for the installer.
-windows_pkgs=(cmake ninja-build mingw-w64 qt6-base-dev-tools qt6-translations-l10n dpkg-dev nsis)
+# NSIS for the installer, osslsigncode to sign the programs and the installer.
+windows_pkgs=(cmake ninja-build mingw-w64 qt6-base-dev-tools qt6-translations-l10n dpkg-dev nsis osslsigncode)
 format_pkgs=(clang-format ccache)
 test_pkgs=(fonts-noto-core fonts-dejavu-core x11-apps faketime mingw-w64 wine64 clang libclang-rt-14-dev git weston
            dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 procps

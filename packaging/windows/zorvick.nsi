@@ -1,9 +1,13 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; SPDX-FileCopyrightText: 2026 The Zorvick authors
-; The Windows installer, made with NSIS (makensis) by scripts/build-windows.sh:
-;   makensis -DVERSION=1.0.0 -DSTAGE=<folder of the portable zip's files> -DOUTFILE=<setup.exe> zorvick.nsi
+; The Windows installer, made with NSIS (makensis) by scripts/package-windows.sh:
+;   makensis -DVERSION=1.0.0 -DSTAGE=<folder of the portable zip's files> \
+;     -DUNINSTALLER=<uninstall.exe made from uninstall.nsi> -DOUTFILE=<setup.exe> zorvick.nsi
 ; For all users: the programs in Program Files, one Start-menu entry, and an entry
 ; in Apps & features that uninstalls. "/S" installs and uninstalls without a window.
+; An installed copy is upgraded in its own folder: the files are replaced and the
+; one entry in Apps & features is written again. While the game runs from that
+; folder nothing is replaced (installed_game.nsh): /S then ends with status 3.
 ; The Start-menu entry starts the game in the pupil's own folder (%USERPROFILE%,
 ; expanded when it is started): the game writes "fenbianlv.txt" into the folder it
 ; is started in, and Program Files is not writable for a pupil.
@@ -12,20 +16,22 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 
-!ifndef VERSION | STAGE | OUTFILE
-  !error "define VERSION, STAGE and OUTFILE"
+!ifndef VERSION | STAGE | UNINSTALLER | OUTFILE
+  !error "define VERSION, STAGE, UNINSTALLER and OUTFILE"
 !endif
 
-; The Chinese name of the desktop entry (packaging/io.github.zorvick.zorvick.desktop).
-!define MENU_NAME "Zorvick 数字输入挑战"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvick"
+!include installed_game.nsh
 
 Name "${MENU_NAME}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel admin
 InstallDir "$PROGRAMFILES64\Zorvick"
+; The folder of an installed copy, wherever it was put: an upgrade goes there.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+; A file that cannot be written stops the install (Retry or Cancel), never
+; skipped: no mix of two versions' files.
+AllowSkipFiles off
 ShowInstDetails nevershow
-ShowUninstDetails nevershow
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "Zorvick"
 VIAddVersionKey "ProductVersion" "${VERSION}"
@@ -37,22 +43,25 @@ VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 LoadLanguageFile "${NSISDIR}\Contrib\Language files\SimpChinese.nlf"
 LicenseData "${STAGE}\LICENSE.txt"
 Page license
-Page directory
+Page directory KeepInstalledFolder
 Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
 
 Function .onInit
   SetRegView 64
   SetShellVarContext all
 FunctionEnd
 
-Function un.onInit
-  SetRegView 64
-  SetShellVarContext all
+; An upgrade stays in the installed copy's folder: no folder to choose.
+Function KeepInstalledFolder
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 != ""
+  ${AndIf} ${FileExists} "$0\zorvick.exe"
+    Abort
+  ${EndIf}
 FunctionEnd
 
 Section
+  !insertmacro CLOSE_GAME_FIRST "安装" "installed"
   SetOutPath "$INSTDIR"
   File "${STAGE}\zorvick.exe"
   File "${STAGE}\zorvick-watchdog.exe"
@@ -60,7 +69,8 @@ Section
   File "${STAGE}\README.txt"
   SetOutPath "$INSTDIR\translations"
   File "${STAGE}\translations\*.qm"
-  WriteUninstaller "$INSTDIR\uninstall.exe"
+  SetOutPath "$INSTDIR"
+  File "/oname=uninstall.exe" "${UNINSTALLER}"
 
   ; CreateShortCut takes the working folder from $OUTDIR.
   StrCpy $OUTDIR "%USERPROFILE%"
@@ -77,17 +87,4 @@ Section
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-SectionEnd
-
-Section "Uninstall"
-  Delete "$SMPROGRAMS\${MENU_NAME}.lnk"
-  Delete "$INSTDIR\zorvick.exe"
-  Delete "$INSTDIR\zorvick-watchdog.exe"
-  Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\README.txt"
-  Delete "$INSTDIR\translations\*.qm"
-  RMDir "$INSTDIR\translations"
-  Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

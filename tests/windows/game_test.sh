@@ -36,6 +36,15 @@
 #   installer SETUP    SETUP /S installs for all users; the Start-menu entry
 #                      starts the game in the user's own folder; uninstall.exe /S
 #                      leaves nothing of the program behind
+#   installer-upgrade SETUP
+#                      SETUP /S over an older version installed in a folder of
+#                      its own: the same folder, the new files, one entry in
+#                      Apps & features. While the game runs from there, SETUP /S
+#                      and uninstall.exe /S end with status 3 and a line on
+#                      standard error, and change no file; SETUP without /S
+#                      asks to end the game, and Retry after Exit installs.
+#                      Then SETUP /S succeeds, and uninstall.exe /S too while a
+#                      portable copy of the game runs from another folder
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/../e2e/lib.sh
@@ -342,12 +351,162 @@ case "$case_name" in
     expect_restored Exit
 
     (cd "$work" && "$wine" 'C:\Program Files\Zorvick\uninstall.exe' /S) || fail "the silent uninstall failed"
-    # The uninstaller runs on as a copy of itself in the temporary folder.
+    # uninstall.exe itself goes when a copy of it in the temporary folder can delete it.
     "$wineserver" -w
     [ ! -e "$install_dir" ] || fail "the uninstall left $(cd "$install_dir" && find . | tr '\n' ' ')"
     [ ! -e "$link" ] || fail "the uninstall left the Start-menu entry"
     (cd "$work" && "$wine" reg query "$uninstall_key" >/dev/null 2>&1) && fail "the uninstall left its registry entry"
     ok "the silent uninstall left no program file, menu entry or registry entry"
+    ;;
+
+  installer-upgrade)
+    setup=$arg
+    [ -f "$setup" ] || fail "no installer $setup (scripts/build-windows.sh makes it)"
+    command -v makensis >/dev/null || skip "makensis is missing (Debian package nsis)"
+    packaging=$(cd "$here/../../packaging/windows" && pwd)
+    version=${setup##*/zorvick-}
+    version=${version%-setup.exe}
+    # What the installer carries: the folder of the portable zip and the uninstaller.
+    stage=$(dirname "$setup")/zorvick-$version
+    new_uninstaller=$(dirname "$setup")/uninstall.exe
+    [ -f "$stage/zorvick.exe" ] && [ -f "$new_uninstaller" ] || fail "no $stage or $new_uninstaller beside $setup"
+    cp "$setup" "$work/setup.exe"
+    drive_c=$WINEPREFIX/drive_c
+    install_dir=$drive_c/Games/Zorvick
+    install_windows='C:\Games\Zorvick'
+    uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvick'
+    menu_link="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Zorvick 数字输入挑战.lnk"
+    # The registry's entries in Apps & features (all of them, or the game's).
+    uninstall_entries() {
+      (cd "$work" && "$wine" reg export "${1:-${uninstall_key%\\Zorvick}}" entries.reg /y </dev/null >/dev/null 2>&1) &&
+        iconv -f UTF-16 -t UTF-8 "$work/entries.reg" | tr -d '\r'
+    }
+    # Each file of the installation with its inode, size and change time: any
+    # file written, replaced, added or removed changes the list.
+    snapshot() { (cd "$install_dir" && find . -type f -printf '%p %i %s %C@\n' | sort); }
+    expect_new_files() {  # expect_new_files WHEN
+      local file
+      for file in zorvick.exe zorvick-watchdog.exe LICENSE.txt README.txt translations/qtbase_zh_CN.qm; do
+        cmp -s "$stage/$file" "$install_dir/$file" || fail "$1, $file is not the one of $version"
+      done
+      cmp -s "$new_uninstaller" "$install_dir/uninstall.exe" || fail "$1, uninstall.exe is not the one of $version"
+      [ ! -e "$drive_c/Program Files/Zorvick" ] || fail "$1, there is a second copy in Program Files"
+      local entries
+      entries=$(uninstall_entries) || fail "$1, the registry has no entries of Apps & features"
+      [ "$(grep -c '^"DisplayName"="Zorvick' <<<"$entries")" = 1 ] ||
+        fail "$1, Apps & features has $(grep -c '^"DisplayName"="Zorvick' <<<"$entries") entries of the game"
+      entries=$(uninstall_entries "$uninstall_key") || fail "$1, the game has no entry in Apps & features"
+      for line in "\"DisplayVersion\"=\"$version\"" "\"InstallLocation\"=\"${install_windows//\\/\\\\}\"" \
+                  "\"QuietUninstallString\"=\"\\\"${install_windows//\\/\\\\}\\\\uninstall.exe\\\" /S\""; do
+        grep -qxF "$line" <<<"$entries" || fail "$1, the entry lacks $line: $entries"
+      done
+      # The link's text holds its target in UTF-16; without the zero bytes, as ASCII.
+      tr -d '\0' <"$menu_link" | grep -qaF "$install_windows\\zorvick.exe" ||
+        fail "$1, the Start-menu entry does not start $install_windows\\zorvick.exe"
+    }
+    # run_windows_program OUT PROGRAM ARGS...: runs it, its standard error in OUT, and gives its status.
+    run_windows_program() {
+      local err=$1
+      shift
+      (cd "$work" && "$wine" "$@" 2>"$err")
+    }
+
+    # An older version, 0.9.0, from the same scripts with stand-in files, in a
+    # folder of the teacher's choice.
+    mkdir -p "$work/old/translations"
+    for file in zorvick.exe zorvick-watchdog.exe LICENSE.txt README.txt translations/qtbase_zh_CN.qm; do
+      echo "0.9.0 $file" >"$work/old/$file"
+    done
+    makensis -V2 -DVERSION=0.9.0 -DOUTFILE="$work/old-uninstall.exe" "$packaging/uninstall.nsi" >"$work/makensis.log" &&
+      makensis -V2 -DVERSION=0.9.0 -DSTAGE="$work/old" -DUNINSTALLER="$work/old-uninstall.exe" \
+        -DOUTFILE="$work/old-setup.exe" "$packaging/zorvick.nsi" >>"$work/makensis.log" ||
+      { cat "$work/makensis.log" >&2; fail "makensis could not make version 0.9.0"; }
+    run_windows_program "$work/old.err" old-setup.exe /S "/D=$install_windows" || fail "version 0.9.0 did not install"
+    "$wineserver" -w
+    [ "$(cat "$install_dir/zorvick.exe")" = "0.9.0 zorvick.exe" ] || fail "version 0.9.0 is not in $install_windows"
+
+    # The upgrade, told no folder.
+    run_windows_program "$work/upgrade.err" setup.exe /S || fail "the upgrade failed: $(cat "$work/upgrade.err")"
+    "$wineserver" -w
+    expect_new_files "after the upgrade"
+    ok "the upgrade replaced 0.9.0 in $install_windows; one entry in Apps & features, of $version"
+
+    # The game, started from the installation in the pupil's folder.
+    game_dir=$work/pupil
+    mkdir -p "$game_dir"
+    (cd "$game_dir" && exec "$wine" "$install_windows\\zorvick.exe" >"$(game_out)" 2>"$(game_err)") &
+    game_pid=$!
+    wait_for 30 windows_of_game_are 1 || { show_game_output; fail "no welcome window within 30 s"; }
+    welcome_window=$(game_windows "$game_pid")
+    expect_started
+    installed=$(snapshot)
+    entry=$(uninstall_entries "$uninstall_key")
+
+    # expect_refused WHAT ERR STATUS: the run ended with status 3, said why in
+    # one line of ERR and changed nothing.
+    expect_refused() {
+      [ "$3" = 3 ] || fail "$1 while the game runs ended with status $3, expected 3: $(cat "$2")"
+      local said
+      said=$(tr -d '\r' <"$2")
+      [ "$(wc -l <"$2")" = 1 ] && [[ $said == *": nothing was "*", as the game runs: "*" in $install_windows. "* ]] &&
+        [[ $said =~ [:,]\ zorvick\.exe\ \(pid\ [0-9]+\) ]] && [[ $said =~ [:,]\ zorvick-watchdog\.exe\ \(pid\ [0-9]+\) ]] ||
+        fail "$1 while the game runs said: $said"
+      [ "$(snapshot)" = "$installed" ] || fail "$1 while the game runs changed files: $(diff <(echo "$installed") <(snapshot))"
+      [ "$(uninstall_entries "$uninstall_key")" = "$entry" ] || fail "$1 while the game runs changed the entry"
+      [ -f "$menu_link" ] || fail "$1 while the game runs removed the Start-menu entry"
+      alive "$game_pid" || fail "the game ended during $1"
+      ok "$1 while the game runs: status 3, nothing changed; it said: $said"
+    }
+    run_windows_program "$work/setup.err" setup.exe /S
+    expect_refused "setup.exe /S" "$work/setup.err" $?
+    run_windows_program "$work/uninstall.err" "$install_windows\\uninstall.exe" /S
+    expect_refused "uninstall.exe /S" "$work/uninstall.err" $?
+
+    # Without /S: the licence (Enter agrees), no folder to choose for an
+    # upgrade, then the question to end the game.
+    (cd "$work" && exec "$wine" setup.exe >"$work/interactive.out" 2>"$work/interactive.err") &
+    setup_pid=$!
+    setup_window() { xdotool search --all --onlyvisible --pid "$setup_pid" --name "^Zorvick 数字输入挑战 安装$1\$" 2>/dev/null; }
+    wait_for 30 eval '[ -n "$(setup_window ": 许可证协议")" ]' || fail "the installer shows no licence page"
+    xdotool windowactivate --sync "$(setup_window ": 许可证协议")" key Return
+    wait_for 30 eval '[ -n "$(setup_window "")" ]' || fail "the installer asks nothing while the game runs"
+    question=$(setup_window "")
+    [ -n "$(setup_window ": 正在安装")" ] || fail "the question does not come from the installing page"
+    [ "$(snapshot)" = "$installed" ] || fail "the installer changed files before asking"
+    ok "the installer asks to end the game, having changed nothing"
+    xdotool windowactivate --sync "$welcome_window"
+    expect_keyboard_in "$welcome_window"
+    exit_through_keyboard
+    expect_game_ends 10 0
+    expect_restored Exit
+    alive "$setup_pid" || fail "the installer ended while it asked"
+    # Retry, the question's first button.
+    xdotool windowactivate --sync "$question" key Return
+    wait_for 60 eval '[ -n "$(setup_window ": 已完成")" ]' || fail "the install did not finish after Retry"
+    xdotool windowactivate --sync "$(setup_window ": 已完成")" key Return
+    wait_for 10 gone "$setup_pid" || fail "the installer did not end after Close"
+    wait "$setup_pid" || fail "the installer ended with status $? after Retry"
+    [ "$(snapshot)" != "$installed" ] || fail "Retry installed no file"
+    expect_new_files "after Retry"
+    ok "after Exit, Retry installed $version"
+
+    run_windows_program "$work/again.err" setup.exe /S || fail "setup.exe /S failed after the game ended: $(cat "$work/again.err")"
+    "$wineserver" -w
+    expect_new_files "after installing again"
+    ok "setup.exe /S after the game ended: status 0, the same folder, one entry"
+
+    # A portable copy running from another folder is no reason to stop.
+    start_wine_game
+    expect_started
+    run_windows_program "$work/remove.err" "$install_windows\\uninstall.exe" /S ||
+      fail "uninstall.exe /S failed while a portable copy runs: $(cat "$work/remove.err")"
+    wait_for 30 eval '[ ! -e "$install_dir" ]' || fail "the uninstall left $(cd "$install_dir" && find . | tr '\n' ' ')"
+    [ ! -e "$menu_link" ] || fail "the uninstall left the Start-menu entry"
+    ! uninstall_entries "$uninstall_key" >/dev/null || fail "the uninstall left its entry in Apps & features"
+    ok "uninstall.exe /S while a portable copy runs elsewhere: status 0, nothing left"
+    exit_through_keyboard
+    expect_game_ends 10 0
+    expect_restored Exit
     ;;
 
   *) fail "unknown case $case_name" ;;
