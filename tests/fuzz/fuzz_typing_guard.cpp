@@ -14,7 +14,8 @@
 //  - nothing is judged while the box is disabled, and an ending (the judge
 //    disabling the box) stops the rest of the event;
 //  - a plain key (no Ctrl, Alt or Meta) carrying printable text has exactly
-//    that text judged, and Backspace is judged as 8 with any modifiers.
+//    that text judged, and Backspace is judged as 8 with any modifiers but
+//    Ctrl without Alt, which makes it 127 (DEL).
 #include "typing_guard.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -218,8 +219,15 @@ void SendKey(FuzzedDataProvider& in)
             Fail("a key that never reached the box was judged", before, after);
         return;
     }
-    if (key == Qt::Key_Backspace && g_log.judged != std::u32string(1, 8))
-        Fail("Backspace was not judged as one character 8", before, after);
+    if (key == Qt::Key_Backspace) {
+        // Ctrl+Backspace types DEL (Ctrl+Alt is AltGr, and stays a Backspace).
+        const bool deletes =
+            press.modifiers().testFlag(Qt::ControlModifier) && !press.modifiers().testFlag(Qt::AltModifier);
+        if (g_log.judged != std::u32string(1, deletes ? 127 : 8))
+            Fail(deletes ? "Ctrl+Backspace was not judged as one character 127"
+                         : "Backspace was not judged as one character 8",
+                 before, after);
+    }
     // As the event reports them: a modifier key's press counts its own modifier.
     const bool chord = press.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool special = key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter
