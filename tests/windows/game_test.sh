@@ -27,6 +27,10 @@
 #   installer SETUP    SETUP /S installs for all users; the Start-menu entry
 #                      starts the game in the user's own folder; uninstall.exe /S
 #                      leaves nothing of the program behind
+#   link MARKER        a click on a maker's link starts the Windows folder's
+#                      explorer.exe with "Explorer <address>", never an
+#                      Explorer.exe planted in the game's folder (MARKER, a
+#                      program that records its command line, stands in for both)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/../e2e/lib.sh
@@ -68,15 +72,19 @@ watchdogs() { wine_pids zorvick-watchdog.exe; }
 watchdog_runs() { [ -n "$(watchdogs)" ]; }
 no_watchdog() { [ -z "$(watchdogs)" ]; }
 
+# Copies the game into folder $1 (default: the test's folder "game").
+copy_game() {
+  local dir=${1:-$work/game}
+  mkdir -p "$dir"
+  cp -r "$game_source/zorvick.exe" "$game_source/zorvick-watchdog.exe" "$dir/"
+  [ ! -d "$game_source/translations" ] || cp -r "$game_source/translations" "$dir/"
+}
+
 # Starts zorvick.exe from its own folder $1 (default: a copy in the test's folder),
 # by its relative name, and waits for its welcome window.
 start_wine_game() {
   game_dir=${1:-$work/game}
-  if [ ! -d "$game_dir" ]; then
-    mkdir -p "$game_dir"
-    cp -r "$game_source/zorvick.exe" "$game_source/zorvick-watchdog.exe" "$game_dir/"
-    [ ! -d "$game_source/translations" ] || cp -r "$game_source/translations" "$game_dir/"
-  fi
+  [ -d "$game_dir" ] || copy_game "$game_dir"
   (cd "$game_dir" && exec "$wine" zorvick.exe >"$(game_out)" 2>"$(game_err)") &
   game_pid=$!
   wait_for 30 windows_of_game_are 1 || { show_game_output; fail "no welcome window within 30 s"; }
@@ -280,6 +288,39 @@ case "$case_name" in
     [ ! -e "$link" ] || fail "the uninstall left the Start-menu entry"
     (cd "$work" && "$wine" reg query "$uninstall_key" >/dev/null 2>&1) && fail "the uninstall left its registry entry"
     ok "the silent uninstall left no program file, menu entry or registry entry"
+    ;;
+
+  link)
+    marker=$arg
+    [ -f "$marker" ] || fail "no marker program $marker"
+    # Windows looks for a program named without its folder in the starting
+    # program's folder and in the current one first, both of which a pupil may
+    # write to.
+    copy_game
+    cp "$marker" "$work/game/Explorer.exe"
+    start_wine_game
+    expect_started
+    # The Windows folder's explorer.exe gives way to the marker too, so the
+    # link opens no browser here and its command line can be read. A new file:
+    # Wine's own Explorer runs on from the old one.
+    windows_explorer=$WINEPREFIX/drive_c/windows/explorer.exe
+    cp --remove-destination "$marker" "$windows_explorer"
+    # Label1, the first link, at (656, 624) in the wide design, 333 x 33.
+    origin=$(xwininfo -id "$welcome_window" |
+               awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
+    xdotool mousemove --sync $((${origin%,*} + 676)) $((${origin#*,} + 640)) click 1
+    planted=$work/game/Explorer.exe
+    wait_for 10 eval '[ -f "$windows_explorer.ran" ] || [ -f "$planted.ran" ]' ||
+      { show_game_output; fail "the link started no Explorer"; }
+    [ ! -e "$planted.ran" ] || fail "the link started the Explorer.exe planted beside the game: $(cat "$planted.ran")"
+    ran=$(cat "$windows_explorer.ran")
+    [ "$ran" = "Explorer https://www.zxx.edu.cn/" ] || fail "explorer.exe was started as '$ran'"
+    ok "the link started C:\\windows\\explorer.exe as '$ran'; the planted Explorer.exe did not run"
+    ! grep -q 'could not open' "$(game_err)" || fail "the game said: $(cat "$(game_err)")"
+    expect_keyboard_in "$welcome_window"
+    exit_through_keyboard
+    expect_game_ends 10 0
+    expect_restored Exit
     ;;
 
   *) fail "unknown case $case_name" ;;

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
 # The Windows programs are linked statically (Qt, the C++ run-time, winpthread):
-# the only DLLs they import are Windows' own, so that the two .exe files run
-# when copied alone.
+# the only DLLs they import are Windows' own, so that the .exe files run when
+# copied alone. Each is marked terminal-server aware, so that on a Remote
+# Desktop host GetWindowsDirectoryW gives the shared Windows folder.
 #   imports_test.sh OBJDUMP PROGRAM.exe...    (x86_64-w64-mingw32-objdump)
 set -euo pipefail
 objdump=$1
@@ -21,7 +22,8 @@ windows_dll_list=" ${windows_dlls[*]} "
 
 for program in "$@"; do
   [ -f "$program" ] || fail "no $program (scripts/build-windows.sh builds it)"
-  dlls=$("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+  headers=$("$objdump" -p "$program")
+  dlls=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | sort -u)
   # Every program imports kernel32: an empty list means the table was not read.
   grep -qx kernel32.dll <<<"$dlls" || fail "$program: no import table read ($dlls)"
   foreign=$(for dll in $dlls; do
@@ -29,4 +31,6 @@ for program in "$@"; do
             done)
   [ -z "$foreign" ] || fail "$(basename "$program") imports DLLs that are not Windows' own: $(echo $foreign)"
   echo "ok: $(basename "$program") imports only Windows' DLLs: $(echo $dlls)"
+  grep -qw TERMINAL_SERVICE_AWARE <<<"$headers" || fail "$(basename "$program") is not marked terminal-server aware"
+  echo "ok: $(basename "$program") is marked terminal-server aware"
 done
