@@ -4,11 +4,15 @@
 # The Windows programs are linked statically (Qt, the C++ run-time, winpthread):
 # the only DLLs they import are Windows' own, so that the .exe files run when
 # copied alone. Each is marked terminal-server aware, so that on a Remote
-# Desktop host GetWindowsDirectoryW gives the shared Windows folder.
-#   imports_test.sh OBJDUMP PROGRAM.exe...    (x86_64-w64-mingw32-objdump)
+# Desktop host GetWindowsDirectoryW gives the shared Windows folder, and
+# carries its manifest and version information (program_resources.py).
+#   imports_test.sh OBJDUMP VERSION PROGRAM.exe...
+# OBJDUMP is x86_64-w64-mingw32-objdump, VERSION the project's ("1.0.0").
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 objdump=$1
-shift
+version=$2
+shift 2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # DLLs that every Windows 10 and 11 has in System32, and the API sets
@@ -33,4 +37,5 @@ for program in "$@"; do
   echo "ok: $(basename "$program") imports only Windows' DLLs: $(echo $dlls)"
   grep -qw TERMINAL_SERVICE_AWARE <<<"$headers" || fail "$(basename "$program") is not marked terminal-server aware"
   echo "ok: $(basename "$program") is marked terminal-server aware"
+  python3 "$here/program_resources.py" "$program" "$version"
 done
