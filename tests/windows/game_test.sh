@@ -27,6 +27,10 @@
 #   installer SETUP    SETUP /S installs for all users; the Start-menu entry
 #                      starts the game in the user's own folder; uninstall.exe /S
 #                      leaves nothing of the program behind
+#   file-held HOLDER   Exit while HOLDER (file_holder.exe) has fenbianlv.txt open
+#                      without sharing writing or deletion, until 300 ms after
+#                      the watchdog ended, when Exit removes the file: Exit
+#                      waits for it, puts the mode back and removes the file
 #   link MARKER        a click on a maker's link starts the Windows folder's
 #                      explorer.exe with "Explorer <address>", never an
 #                      Explorer.exe planted in the game's folder (MARKER, a
@@ -288,6 +292,29 @@ case "$case_name" in
     [ ! -e "$link" ] || fail "the uninstall left the Start-menu entry"
     (cd "$work" && "$wine" reg query "$uninstall_key" >/dev/null 2>&1) && fail "the uninstall left its registry entry"
     ok "the silent uninstall left no program file, menu entry or registry entry"
+    ;;
+
+  file-held)
+    holder=$arg
+    [ -f "$holder" ] || fail "no file holder program $holder"
+    start_wine_game
+    expect_started
+    # To Exit first, so that its Enter comes at once once the file is held.
+    press Tab Tab Tab
+    (cd "$game_dir" && exec "$wine" "$holder" fenbianlv.txt "$work/held.txt" 300 >"$work/holder.out" 2>&1) &
+    holder_pid=$!
+    wait_for 20 eval '[ -s "$work/held.txt" ]' || { cat "$work/holder.out" >&2; fail "the holder did not open fenbianlv.txt"; }
+    ok "another program holds fenbianlv.txt: $(cat "$work/held.txt")"
+    press Return
+    expect_game_ends 10 0
+    holder_status=0
+    wait "$holder_pid" || holder_status=$?
+    [ "$holder_status" = 0 ] || { cat "$work/holder.out" >&2; fail "the holder ended with status $holder_status"; }
+    released=$(tail -n 1 "$work/held.txt")
+    [ "$released" = "released, the file still there" ] ||
+      fail "the holder did not hold the file until Exit removed it: $released"
+    ok "it let go 300 ms after Exit ended the watchdog: $released"
+    expect_restored "Exit while another program held fenbianlv.txt"
     ;;
 
   link)
