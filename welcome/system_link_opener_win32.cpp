@@ -5,9 +5,10 @@
 // program is the Windows folder's explorer.exe, named by its full path.
 #include "system_link_opener.h"
 
+#include "program_log.h"
+
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 namespace zorvick {
@@ -47,7 +48,7 @@ void SystemLinkOpener::Open(const QString& address)
     if (program.empty()
         || !CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                            &process)) {
-        std::fprintf(stderr, "zorvick: could not open %s\n", address.toLocal8Bit().constData());
+        ReportLine("zorvick: could not open %s\n", address.toUtf8().constData());
         return;
     }
     CloseHandle(process.hThread);

@@ -27,6 +27,10 @@
 #   installer SETUP    SETUP /S installs for all users; the Start-menu entry
 #                      starts the game in the user's own folder; uninstall.exe /S
 #                      leaves nothing of the program behind
+#   read-only          started from a read-only folder: no switch, and the line
+#                      about the saved file that standard error gets is also in
+#                      the log, %LOCALAPPDATA%\Zorvick\zorvick.log, with the time
+#                      in front; no line advises a Debian package
 #   file-held HOLDER   Exit while HOLDER (file_holder.exe) has fenbianlv.txt open
 #                      without sharing writing or deletion, until 300 ms after
 #                      the watchdog ended, when Exit removes the file: Exit
@@ -50,9 +54,11 @@ arg=${4:-}
   fail "no zorvick.exe and zorvick-watchdog.exe in $game_source"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorvick-wine.XXXXXX")
+read_only_mount=
 cleanup() {
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
   wine_stop
+  [ -z "$read_only_mount" ] || umount "$read_only_mount" || umount -l "$read_only_mount"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -292,6 +298,40 @@ case "$case_name" in
     [ ! -e "$link" ] || fail "the uninstall left the Start-menu entry"
     (cd "$work" && "$wine" reg query "$uninstall_key" >/dev/null 2>&1) && fail "the uninstall left its registry entry"
     ok "the silent uninstall left no program file, menu entry or registry entry"
+    ;;
+
+  read-only)
+    # Root writes into any folder but a read-only file system: a tmpfs of the
+    # test's own, made read-only once the game is in it.
+    read_only_mount=$work/ro
+    mkdir -p "$read_only_mount"
+    mount -t tmpfs -o size=512m tmpfs "$read_only_mount" || { read_only_mount=; fail "cannot mount a tmpfs"; }
+    copy_game "$read_only_mount"
+    mount -o remount,ro "$read_only_mount" || fail "cannot make the folder read-only"
+    start_wine_game "$read_only_mount"
+    sleep 1
+    screen_is "$start_mode" || fail "in a read-only folder the screen switched to $(current)"
+    [ ! -e "$read_only_mount/fenbianlv.txt" ] || fail "a fenbianlv.txt appeared in the read-only folder"
+    folder=$("$wine" winepath -w "$read_only_mount" 2>/dev/null | tr -d '\r')
+    said=$(tr -d '\r' <"$(game_err)" | grep -F "zorvick: cannot write fenbianlv.txt in $folder (" |
+             grep -F "); the display mode is not changed")
+    [ "$(wc -l <<<"$said")" = 1 ] && [ -n "$said" ] ||
+      { show_game_output; fail "standard error does not say once that fenbianlv.txt cannot be written in $folder"; }
+    ok "standard error: $said"
+    log=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Zorvick/zorvick.log
+    [ -f "$log" ] || fail "no log at $log"
+    [ "$(head -c 3 "$log" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "the log does not begin with a UTF-8 mark"
+    # Each line: the local time, then what standard error got.
+    logged() { sed '1s/^\xef\xbb\xbf//' "$log" | tr -d '\r' |
+                 sed -n 's/^[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\} [0-9]\{2\}:[0-9]\{2\}:[0-9]\{2\} //p'; }
+    logged | grep -qxF "$said" || { cat "$log" >&2; fail "the log lacks the line about fenbianlv.txt"; }
+    ok "the log C:\\users\\$(id -un)\\AppData\\Local\\Zorvick\\zorvick.log holds it with its time"
+    ! grep -qi debian "$(game_err)" "$log" || fail "a line advises a Debian package: $(grep -hi debian "$(game_err)" "$log")"
+    expect_keyboard_in "$welcome_window"
+    exit_through_keyboard
+    expect_game_ends 10 0
+    screen_is "$start_mode" || fail "after Exit the screen is $(current)"
+    ok "Exit: the screen is still $start_mode"
     ;;
 
   file-held)
