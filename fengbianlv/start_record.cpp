@@ -4,11 +4,11 @@
 
 #include "game_modes.h"
 #include "numeric_text.h"
+#include "program_log.h"
 #include "saved_mode_reader.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -85,15 +85,14 @@ StartRecord RecordModeAtStart(DisplayModeSwitcher& display, const std::string& w
     const bool written = WriteSavedModeFile(recordWidth, recordHeight, path);
     if (!written) {
         const int error = errno;
-        std::fprintf(stderr, "zorvick: cannot write %s in %s (%s); the display mode is not changed\n",
-                     NameOf(path).c_str(), FolderOf(path).c_str(), std::strerror(error));
+        ReportLine("zorvick: cannot write %s in %s (%s); the display mode is not changed\n", NameOf(path).c_str(),
+                   FolderOf(path).c_str(), std::strerror(error));
         return {StartRecord::Kind::NotWritten, measured, {}};
     }
     if (earlier) {
-        std::fprintf(stderr,
-                     "zorvick: the screen is in the game's mode %dx%d, left so by a run that did not end; "
-                     "keeping %dx%d from %s as the mode to put back\n",
-                     measured.width, measured.height, earlier->width, earlier->height, NameOf(path).c_str());
+        ReportLine("zorvick: the screen is in the game's mode %dx%d, left so by a run that did not end; "
+                   "keeping %dx%d from %s as the mode to put back\n",
+                   measured.width, measured.height, earlier->width, earlier->height, NameOf(path).c_str());
         return {StartRecord::Kind::KeptEarlier, *earlier, SavedModeFileContent(recordWidth, recordHeight)};
     }
     return {StartRecord::Kind::Written, measured, SavedModeFileContent(recordWidth, recordHeight)};

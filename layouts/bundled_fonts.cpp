@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "bundled_fonts.h"
 
+#include "program_log.h"
+
 #include <QFontDatabase>
 #include <QStringList>
-
-#include <cstdio>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void InitFonts()
@@ -26,7 +26,7 @@ void LoadBundledFonts()
                              "ZorvickSansMono-Bold.otf"}) {
         const QString path = QStringLiteral(":/fonts/") + QLatin1String(file);
         if (QFontDatabase::addApplicationFont(path) < 0)
-            std::fprintf(stderr, "zorvick: the font %s could not be loaded; the system's faces draw its texts\n", file);
+            ReportLine("zorvick: the font %s could not be loaded; the system's faces draw its texts\n", file);
     }
 }
 

@@ -4,6 +4,8 @@
 // character (a pupil's name). An alias rule puts the whole faces of the same design first.
 #include "bundled_fonts.h"
 
+#include "program_log.h"
+
 #include <QByteArray>
 
 #include <fontconfig/fontconfig.h>
@@ -37,10 +39,9 @@ void SetCarriedFaceFallbacks(const QString& carried, const QStringList& fallback
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const auto* text = reinterpret_cast<const FcChar8*>(rule.constData());
     if (config == nullptr || FcConfigParseAndLoadFromMemory(config, text, FcFalse) != FcTrue) {
-        std::fprintf(stderr,
-                     "zorvick: the fallbacks of %s could not be set; a name's characters it lacks may be "
-                     "drawn in another design\n",
-                     qPrintable(carried));
+        ReportLine("zorvick: the fallbacks of %s could not be set; a name's characters it lacks may be "
+                   "drawn in another design\n",
+                   qPrintable(carried));
     }
 }
 

@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "design_fit.h"
 
+#include "program_log.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace zorvick {
 
@@ -36,10 +37,9 @@ void TellFittedToClientArea(int clientWidth, int clientHeight, int designRight, 
     if (told)
         return;
     told = true;
-    std::fprintf(stderr,
-                 "zorvick: the window's client area is %dx%d, smaller than the %dx%d the design takes; "
-                 "the design is fitted to it\n",
-                 clientWidth, clientHeight, designRight, designBottom);
+    ReportLine("zorvick: the window's client area is %dx%d, smaller than the %dx%d the design takes; "
+               "the design is fitted to it\n",
+               clientWidth, clientHeight, designRight, designBottom);
 }
 
 PixelRect PlacedReach(const DesignReach& reach, const DesignFit& fit)

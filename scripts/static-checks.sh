@@ -9,7 +9,7 @@
 # fails; a suppression carries its reason where it is written.
 #
 # Checked: the sources the build compiles from challenge/, welcome/,
-# fengbianlv/, startup/, layouts/, tests/ and bench/, and the project's headers
+# fengbianlv/, startup/, layouts/, program_log/, tests/ and bench/, and the project's headers
 # they include. Not checked: what the build generates (moc, the .ui headers,
 # resources), and the Windows-only files (*_win32.cpp, win32_*.cpp), which a
 # Linux build does not compile; the mingw-w64 cross build compiles those with
@@ -40,7 +40,7 @@ mkdir "$work/tidy"
 python3 - "$database" "$root" "$work" <<'EOF'
 import json, os, re, sys
 database, root, work = sys.argv[1:]
-folders = ("challenge", "welcome", "fengbianlv", "startup", "layouts", "tests", "bench")
+folders = ("challenge", "welcome", "fengbianlv", "startup", "layouts", "program_log", "tests", "bench")
 precompiled = re.compile(
     r"\s(-Winvalid-pch|-Xclang -include-pch -Xclang \S+|(-Xclang )?-include (-Xclang )?\S*cmake_pch\.hxx)(?=\s)")
 tidy, own = [], []

@@ -3,6 +3,7 @@
 #include "design_faces_check.h"
 
 #include "bundled_fonts.h"
+#include "program_log.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -10,7 +11,6 @@
 #include <QFontMetrics>
 
 #include <array>
-#include <cstdio>
 
 namespace zorvick {
 
@@ -83,6 +83,16 @@ bool HasHeavyFace(const char* family)
     return (styleWeight >= 0 ? styleWeight : found.weight()) >= QFont::ExtraBold;
 }
 
+// What brings the missing faces, on the system the program was built for.
+#ifdef _WIN32
+constexpr const char* kChineseFacesAdvice =
+    "add \"Chinese (Simplified) Supplemental Fonts\" under Optional features in Windows' Settings";
+constexpr const char* kHeavyFaceAdvice = "Arial Black comes with Windows: put ariblk.ttf back into C:\\Windows\\Fonts";
+#else
+constexpr const char* kChineseFacesAdvice = "install the Debian package fonts-noto-cjk";
+constexpr const char* kHeavyFaceAdvice = "install the Debian package fonts-roboto-unhinted";
+#endif
+
 } // namespace
 
 QStringList MissingDesignFaces()
@@ -90,14 +100,14 @@ QStringList MissingDesignFaces()
     QStringList missing;
     for (const char* family : {"宋体", "黑体"}) {
         if (!DrawsChinese(family)) {
-            missing << QStringLiteral("no font with Chinese characters for \"%1\"; pupils' names are drawn as boxes "
-                                      "(install the Debian package fonts-noto-cjk)")
-                           .arg(QString::fromUtf8(family));
+            missing << QStringLiteral(
+                           "no font with Chinese characters for \"%1\"; pupils' names are drawn as boxes (%2)")
+                           .arg(QString::fromUtf8(family), QString::fromUtf8(kChineseFacesAdvice));
         }
     }
     if (!HasHeavyFace("Arial Black")) {
-        missing << QStringLiteral("no heavy face for \"Arial Black\"; the digits are drawn in a lighter one "
-                                  "(install the Debian package fonts-roboto-unhinted)");
+        missing << QStringLiteral("no heavy face for \"Arial Black\"; the digits are drawn in a lighter one (%1)")
+                       .arg(QString::fromUtf8(kHeavyFaceAdvice));
     }
     return missing;
 }
@@ -105,7 +115,7 @@ QStringList MissingDesignFaces()
 void ReportMissingDesignFaces()
 {
     for (const QString& line : MissingDesignFaces())
-        std::fprintf(stderr, "zorvick: %s\n", line.toLocal8Bit().constData());
+        ReportLine("zorvick: %s\n", line.toUtf8().constData());
 }
 
 } // namespace zorvick

@@ -4,8 +4,8 @@
 
 #include "design_faces_check.h"
 #include "design_fonts.h"
+#include "program_log.h"
 
-#include <cstdio>
 #include <system_error>
 
 namespace zorvick {
@@ -15,8 +15,7 @@ FontSetup::FontSetup()
     try {
         worker_ = std::thread(ReadSystemFontConfiguration);
     } catch (const std::system_error& error) {
-        std::fprintf(stderr, "zorvick: no thread for the font set-up (%s); it is done on the main thread\n",
-                     error.what());
+        ReportLine("zorvick: no thread for the font set-up (%s); it is done on the main thread\n", error.what());
         ReadSystemFontConfiguration();
     }
 }

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "heap_tuning.h"
 
-#include <cstdio>
+#include "program_log.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,8 +14,7 @@ void KeepLargeBlocksReturnable()
 {
 #if defined(__GLIBC__)
     if (mallopt(M_MMAP_THRESHOLD, static_cast<int>(kOwnMappingBytes)) != 1)
-        std::fputs("zorvick: the C library kept its own large-block threshold; memory may grow after each game\n",
-                   stderr);
+        ReportLine("zorvick: the C library kept its own large-block threshold; memory may grow after each game\n");
 #endif
 }
 

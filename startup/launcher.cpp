@@ -4,6 +4,7 @@
 
 #include "display_backend_factory.h"
 #include "exit_procedure.h"
+#include "program_log.h"
 #include "running_copy.h"
 #include "saved_mode_file.h"
 #include "ui_launcher.h"
@@ -15,7 +16,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -141,12 +141,11 @@ DesignFit Launcher::FitToScreen() const
     if (fit.IsIdentity())
         return fit;
     if (choice_.switchDisplay) {
-        std::fprintf(stderr, "zorvick: the display did not take %dx%d; the design is fitted to the %dx%d screen\n",
-                     design.width, design.height, screen.width, screen.height);
+        ReportLine("zorvick: the display did not take %dx%d; the design is fitted to the %dx%d screen\n", design.width,
+                   design.height, screen.width, screen.height);
     } else {
-        std::fprintf(stderr,
-                     "zorvick: the display mode was not changed; the %dx%d design is fitted to the %dx%d screen\n",
-                     design.width, design.height, screen.width, screen.height);
+        ReportLine("zorvick: the display mode was not changed; the %dx%d design is fitted to the %dx%d screen\n",
+                   design.width, design.height, screen.width, screen.height);
     }
     return fit;
 }

@@ -6,7 +6,9 @@
 #include "heap_tuning.h"
 #include "launcher.h"
 #include "layout_resources.h"
+#include "program_log.h"
 #include "toolkit_environment.h"
+#include "toolkit_messages.h"
 #include "toolkit_translations.h"
 
 #include <QApplication>
@@ -16,6 +18,8 @@
 
 int main(int argc, char* argv[])
 {
+    zorvick::TrimProgramLog();
+    zorvick::CopyToolkitMessagesToLog();
     zorvick::KeepLargeBlocksReturnable();
     zorvick::PrepareToolkitEnvironment();
     zorvick::FontSetup fonts;

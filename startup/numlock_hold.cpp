@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "numlock.h"
 
-#include <cstdio>
+#include "program_log.h"
 
 namespace zorvick {
 
@@ -12,7 +12,7 @@ NumLockHold::NumLockHold()
         return;
     turnedOn_ = numlock::Set(true);
     if (!turnedOn_)
-        std::fprintf(stderr, "zorvick: NumLock is off and could not be turned on; the keypad types no digits\n");
+        ReportLine("zorvick: NumLock is off and could not be turned on; the keypad types no digits\n");
 }
 
 NumLockHold::~NumLockHold()

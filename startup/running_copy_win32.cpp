@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "running_copy.h"
 
-#include <cstdio>
+#include "program_log.h"
+
 #include <cwchar>
 #include <string>
 
@@ -67,7 +68,7 @@ void BringRunningCopyForward(qint64 runningCopyId)
     search.program = OwnProgram();
     EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
     if (search.found == nullptr) {
-        std::fprintf(stderr, "zorvick: the game already runs but shows no window yet\n");
+        ReportLine("zorvick: the game already runs but shows no window yet\n");
         return;
     }
     // This copy was just started by the pupil, so it may set the foreground window; it
@@ -76,7 +77,7 @@ void BringRunningCopyForward(qint64 runningCopyId)
     if (IsIconic(search.found) != FALSE)
         ShowWindow(search.found, SW_RESTORE);
     if (SetForegroundWindow(search.found) == FALSE)
-        std::fprintf(stderr, "zorvick: the game already runs; Windows did not bring its window forward\n");
+        ReportLine("zorvick: the game already runs; Windows did not bring its window forward\n");
 }
 
 } // namespace zorvick

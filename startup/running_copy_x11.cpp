@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "running_copy.h"
 
+#include "program_log.h"
+
 #include <QGuiApplication>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -75,13 +76,13 @@ void BringRunningCopyForward(qint64 runningCopyId)
                     : nullptr;
     Display* display = x11 != nullptr ? x11->display() : nullptr;
     if (display == nullptr || runningCopyId <= 0) {
-        std::fprintf(stderr, "zorvick: the game already runs; its window cannot be brought forward here\n");
+        ReportLine("zorvick: the game already runs; its window cannot be brought forward here\n");
         return;
     }
     const Window target = TopmostWindowOf(display, runningCopyId);
     if (target == None) {
-        std::fprintf(stderr, "zorvick: the game already runs (process %lld) but shows no window yet\n",
-                     static_cast<long long>(runningCopyId));
+        ReportLine("zorvick: the game already runs (process %lld) but shows no window yet\n",
+                   static_cast<long long>(runningCopyId));
         return;
     }
     XClientMessageEvent message{};

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "single_copy.h"
 
+#include "program_log.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QThread>
-
-#include <cstdio>
 
 namespace zorvick {
 
@@ -59,8 +59,8 @@ bool SingleCopy::IsFirstCopy()
     const char* why = lock.error() == QLockFile::PermissionError   ? "no permission to create it"
                       : lock.error() == QLockFile::LockFailedError ? "something that is no lock is at its name"
                                                                    : "it cannot be created";
-    std::fprintf(stderr, "zorvick: cannot use the single-copy lock %s (%s); running as the only copy\n",
-                 QFile::encodeName(QDir::toNativeSeparators(path_)).constData(), why);
+    ReportLine("zorvick: cannot use the single-copy lock %s (%s); running as the only copy\n",
+               QDir::toNativeSeparators(path_).toUtf8().constData(), why);
     runsWithoutLock_ = true;
     return true;
 }

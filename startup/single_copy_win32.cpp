@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "single_copy.h"
 
-#include <QFileInfo>
+#include "program_log.h"
 
-#include <cstdio>
+#include <QFileInfo>
 
 #include <windows.h>
 
@@ -42,8 +42,8 @@ bool SingleCopy::IsFirstCopy()
         lock_->mutex = mutex;
         return true;
     }
-    std::fprintf(stderr, "zorvick: cannot use the single-copy lock %s (Windows error %lu); running as the only copy\n",
-                 name.toUtf8().constData(), static_cast<unsigned long>(error));
+    ReportLine("zorvick: cannot use the single-copy lock %s (Windows error %lu); running as the only copy\n",
+               name.toUtf8().constData(), static_cast<unsigned long>(error));
     runsWithoutLock_ = true;
     return true;
 }

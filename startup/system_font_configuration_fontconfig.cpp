@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "font_setup.h"
 
-#include <fontconfig/fontconfig.h>
+#include "program_log.h"
 
-#include <cstdio>
+#include <fontconfig/fontconfig.h>
 
 namespace zorvick {
 
@@ -13,7 +13,7 @@ namespace zorvick {
 void ReadSystemFontConfiguration()
 {
     if (FcInit() != FcTrue)
-        std::fprintf(stderr, "zorvick: fontconfig could not read its configuration; the toolkit tries again\n");
+        ReportLine("zorvick: fontconfig could not read its configuration; the toolkit tries again\n");
 }
 
 } // namespace zorvick

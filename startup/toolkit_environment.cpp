@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "toolkit_environment.h"
 
+#include "program_log.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <array>
-#include <cstdio>
 
 namespace zorvick {
 
@@ -29,8 +30,8 @@ void PrepareToolkitEnvironment()
 {
     for (const char* name : kScalingVariables) {
         if (IsSet(name)) {
-            std::fprintf(stderr, "zorvick: %s=%s is ignored: the screens are drawn in screen pixels\n", name,
-                         qgetenv(name).constData());
+            ReportLine("zorvick: %s=%s is ignored: the screens are drawn in screen pixels\n", name,
+                       qgetenv(name).constData());
         }
         qunsetenv(name);
     }

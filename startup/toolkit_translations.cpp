@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "toolkit_translations.h"
 
+#include "program_log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-#include <cstdio>
 
 namespace zorvick {
 
@@ -34,8 +34,8 @@ void InstallToolkitTranslations(const QLocale& locale, const QString& folder)
     }
     delete translator;
     if (locale.language() == QLocale::Chinese) {
-        std::fprintf(stderr, "zorvick: no Qt translation for %s in %s; the toolkit's own texts stay in English\n",
-                     qPrintable(locale.name()), qPrintable(QDir::toNativeSeparators(where)));
+        ReportLine("zorvick: no Qt translation for %s in %s; the toolkit's own texts stay in English\n",
+                   qUtf8Printable(locale.name()), qUtf8Printable(QDir::toNativeSeparators(where)));
     }
 }
 

@@ -5,10 +5,10 @@
 // in sandboxes. Nothing is run through a shell and nothing waits for the browser.
 #include "system_link_opener.h"
 
+#include "program_log.h"
+
 #include <QDesktopServices>
 #include <QUrl>
-
-#include <cstdio>
 
 namespace zorvick {
 
@@ -16,7 +16,7 @@ void SystemLinkOpener::Open(const QString& address)
 {
     const QUrl url(address);
     if (!url.isValid() || !QDesktopServices::openUrl(url))
-        std::fprintf(stderr, "zorvick: could not open %s\n", address.toLocal8Bit().constData());
+        ReportLine("zorvick: could not open %s\n", address.toUtf8().constData());
 }
 
 } // namespace zorvick

@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "termination_signals.h"
 
+#include "program_log.h"
+
 #include <QSocketNotifier>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -39,7 +40,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
     std::array ends = {-1, -1};
     if (g_writeEnd >= 0 || ::pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
-        std::fprintf(stderr, "zorvick: termination signals are not watched\n");
+        ReportLine("zorvick: termination signals are not watched\n");
         return;
     }
     platform_ = std::make_unique<Platform>();

@@ -5,6 +5,7 @@
 // program that has a console gets them) and the end of the session.
 #include "termination_signals.h"
 
+#include "program_log.h"
 #include "session_end_filter.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include "windows_api.h"
 
 #include <atomic>
-#include <cstdio>
 
 namespace zorvick {
 namespace {
@@ -78,12 +78,12 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
     TerminationSignals* none = nullptr;
     if (!g_instance.compare_exchange_strong(none, this)) {
-        std::fprintf(stderr, "zorvick: termination signals are not watched\n");
+        ReportLine("zorvick: termination signals are not watched\n");
         return;
     }
     g_handled = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (g_handled == nullptr || !SetConsoleCtrlHandler(OnControlEvent, TRUE)) {
-        std::fprintf(stderr, "zorvick: termination signals are not watched\n");
+        ReportLine("zorvick: termination signals are not watched\n");
         if (g_handled != nullptr)
             CloseHandle(g_handled);
         g_handled = nullptr;

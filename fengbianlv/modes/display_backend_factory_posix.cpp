@@ -3,9 +3,9 @@
 #include "display_backend_factory.h"
 
 #include "null_display.h"
+#include "program_log.h"
 #include "xrandr_display.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace zorvick {
@@ -21,8 +21,7 @@ std::unique_ptr<DisplayBackend> CreateDisplayBackend(ScreenSize knownSize)
         if (auto randr = XRandrDisplay::Open())
             return randr;
     }
-    std::fprintf(stderr, "zorvick: no X server with RandR 1.2 at DISPLAY=%s; the display mode stays as it is\n",
-                 hasX ? x : "");
+    ReportLine("zorvick: no X server with RandR 1.2 at DISPLAY=%s; the display mode stays as it is\n", hasX ? x : "");
     return std::make_unique<NullDisplay>(knownSize);
 }
 

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "display_mode_switcher.h"
 
+#include "program_log.h"
 #include "whole_pixels.h"
-
-#include <cstdio>
 
 namespace zorvick {
 namespace {
@@ -24,9 +23,9 @@ bool IsWholeMode(const ModeRecord& listed, const ModeRecord& whole)
 
 void SayOnlyTheSize(const ModeRecord& whole, const char* what)
 {
-    std::fprintf(stderr, "zorvick: the display %s %ux%u at %u Hz; only the size %ux%u is put back\n", what,
-                 whole.dmPelsWidth, whole.dmPelsHeight, whole.dmDisplayFrequency, whole.dmPelsWidth,
-                 whole.dmPelsHeight);
+    ReportLine("zorvick: the display %s %ux%u at %u Hz; only the size %ux%u is put back\n", what,
+               whole.dmPelsWidth, whole.dmPelsHeight, whole.dmDisplayFrequency, whole.dmPelsWidth,
+               whole.dmPelsHeight);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ enum class SavedFileRemoval {
     Removed,
     Missing,   // nothing at `path`
     Different, // another content, a link, a directory...: left alone
-    Failed,    // ours, but it could not be removed (errno tells why)
+    Failed,    // not removed, or on Windows not even opened (errno tells why)
 };
 SavedFileRemoval RemoveSavedModeFileIfUnchanged(const std::string& path, std::string_view content);
 

@@ -7,6 +7,9 @@
 // it pointed to stays untouched; a directory or junction at the name cannot
 // be replaced and the write fails. MOVEFILE_WRITE_THROUGH returns only once
 // the move is on disk, so a power cut leaves the old or the new file.
+// Another program that has the file open for a moment (a virus scanner, the
+// search indexer, OneDrive) is waited for, up to a second, at the move, the
+// deletion and the removal (RetryWhileInUse).
 #include "saved_mode_file.h"
 
 #include "win32_files.h"
@@ -41,12 +44,22 @@ HANDLE CreateTemporaryBeside(const std::wstring& path, std::wstring& temporary)
     const unsigned long long seed = GetTickCount64() ^ (static_cast<unsigned long long>(GetCurrentProcessId()) << 20);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         temporary = stem + std::to_wstring((seed + attempt) % 1000000);
-        const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_TEMPORARY, nullptr);
+        // Not FILE_ATTRIBUTE_TEMPORARY: the file keeps its attributes when it takes
+        // the name, and the saved file is no temporary one to be kept off the disk.
+        const HANDLE file =
+            CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
             return file;
     }
     return INVALID_HANDLE_VALUE;
+}
+
+// A file (not a folder) without the read-only attribute is at `name`.
+bool IsWritableFile(const std::wstring& name)
+{
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES
+           && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
 }
 
 bool WriteAll(HANDLE file, const std::string& bytes)
@@ -84,7 +97,15 @@ bool WriteSavedModeFile(std::string_view widthText, std::string_view heightText,
         ok = false;
         error = GetLastError();
     }
-    if (ok && !MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (ok && !RetryWhileInUse([&] {
+            if (MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+                return true;
+            // A file at the name that another program has open is refused as access
+            // denied; at a plain file that may be written, it cannot be anything else.
+            if (GetLastError() == ERROR_ACCESS_DENIED && IsWritableFile(name))
+                SetLastError(ERROR_SHARING_VIOLATION);
+            return false;
+        })) {
         ok = false;
         error = GetLastError();
     }
@@ -99,26 +120,33 @@ bool DeleteSavedModeFile(const std::string& path)
 {
     // DeleteFileW removes a symbolic link itself, never its target, and
     // refuses a directory.
-    return DeleteFileW(WidePath(path).c_str()) != FALSE;
+    const std::wstring name = WidePath(path);
+    return RetryWhileInUse([&] { return DeleteFileW(name.c_str()) != FALSE; });
 }
 
 SavedFileRemoval RemoveSavedModeFileIfUnchanged(const std::string& path, std::string_view content)
 {
     // Opened with the right to delete and shared for reading only, so that
     // nobody writes, renames or deletes it between the comparison and the
-    // removal; a symbolic link or junction at the name is opened itself, not
-    // followed.
-    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ | DELETE, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? SavedFileRemoval::Missing
-                                                                              : SavedFileRemoval::Different;
+    // removal; a symbolic link or junction at the name is refused, not
+    // followed, and a OneDrive cloud file is read through its filter.
+    HANDLE file = INVALID_HANDLE_VALUE;
+    switch (OpenWithoutFollowing(WidePath(path), GENERIC_READ | DELETE, FILE_SHARE_READ, FILE_FLAG_BACKUP_SEMANTICS,
+                                 file)) {
+    case NameOpening::Opened:
+        break;
+    case NameOpening::Missing:
+        return SavedFileRemoval::Missing;
+    case NameOpening::Refused:
+        return SavedFileRemoval::Different;
+    case NameOpening::Failed:
+        errno = ErrnoOfWin32Error(GetLastError());
+        return SavedFileRemoval::Failed;
     }
     BY_HANDLE_FILE_INFORMATION information{};
     bool same = GetFileInformationByHandle(file, &information) != FALSE
-                && (information.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0
-                && information.nFileSizeHigh == 0 && information.nFileSizeLow == content.size();
+                && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && information.nFileSizeHigh == 0
+                && information.nFileSizeLow == content.size();
     if (same) {
         std::string bytes(content.size() + 1, '\0');
         DWORD got = 0;

@@ -19,8 +19,9 @@ namespace zorvick {
 // device or a huge file at the name cannot stall or flood the program. The
 // file stays open from Open to Close (or the destructor). Opening and closing
 // are the platform's (saved_mode_reader_posix.cpp, saved_mode_reader_win32.cpp):
-// on Windows a reparse point at the name (a symbolic link, a junction) is not
-// followed either, and a device or pipe is not read.
+// on Windows a symbolic link, a junction or another name surrogate at the name
+// is not followed either (a OneDrive cloud file is read), a device or pipe is not
+// read, and a file another program has in use is waited for up to a second.
 class SavedModeReader {
 public:
     enum class OpenResult { Opened, Missing, NotRegular, Unreadable };

@@ -16,12 +16,11 @@ HANDLE AsHandle(std::intptr_t value)
     return reinterpret_cast<HANDLE>(value);
 }
 
-// Whatever is at `name` is not a plain file (a folder, a junction).
-bool IsFolderOrReparsePoint(const std::wstring& name)
+// Whatever is at `name` is a folder: opening it as a file was refused.
+bool IsFolder(const std::wstring& name)
 {
     const DWORD attributes = GetFileAttributesW(name.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES
-           && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0;
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 } // namespace
@@ -29,23 +28,26 @@ bool IsFolderOrReparsePoint(const std::wstring& name)
 SavedModeReader::OpenResult SavedModeReader::Open(const std::string& path)
 {
     Close();
-    // FILE_FLAG_OPEN_REPARSE_POINT opens a symbolic link or junction itself,
-    // not what it points to; its attributes then tell, and it is not read.
+    // A symbolic link or junction at the name is opened itself, not followed,
+    // and not read; a OneDrive cloud file is read through its filter. Shared
+    // for everything, so that the program never stands in another's way.
     const std::wstring name = WidePath(path);
-    const HANDLE file =
-        CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-            return OpenResult::Missing;
-        return IsFolderOrReparsePoint(name) ? OpenResult::NotRegular : OpenResult::Unreadable;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    switch (OpenWithoutFollowing(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 FILE_ATTRIBUTE_NORMAL, file)) {
+    case NameOpening::Opened:
+        break;
+    case NameOpening::Missing:
+        return OpenResult::Missing;
+    case NameOpening::Refused:
+        return OpenResult::NotRegular;
+    case NameOpening::Failed:
+        return IsFolder(name) ? OpenResult::NotRegular : OpenResult::Unreadable;
     }
     // A device or a pipe (CON, NUL, \\.\pipe\...) is no file on disk.
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info)
-        || (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
-               != 0) {
+        || (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {
         CloseHandle(file);
         return OpenResult::NotRegular;
     }
@@ -55,7 +57,10 @@ SavedModeReader::OpenResult SavedModeReader::Open(const std::string& path)
     std::size_t got = 0;
     while (got < kMaxBytes) {
         DWORD n = 0;
-        if (!ReadFile(file, content_.data() + got, static_cast<DWORD>(kMaxBytes - got), &n, nullptr)) {
+        // A range another program has locked reads again once it lets go.
+        if (!RetryWhileInUse([&] {
+                return ReadFile(file, content_.data() + got, static_cast<DWORD>(kMaxBytes - got), &n, nullptr) != FALSE;
+            })) {
             Close();
             return OpenResult::Unreadable;
         }

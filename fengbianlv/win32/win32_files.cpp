@@ -2,11 +2,36 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "win32_files.h"
 
-#include "windows_api.h"
+#include "reparse_tags.h"
 
 #include <cerrno>
 
 namespace zorvick {
+namespace {
+
+bool IsInUse(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+HANDLE OpenRetrying(const std::wstring& name, DWORD access, DWORD share, DWORD flags)
+{
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    RetryWhileInUse([&] {
+        handle = CreateFileW(name.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr);
+        return handle != INVALID_HANDLE_VALUE;
+    });
+    return handle;
+}
+
+// Why an open failed: nothing there, or another reason in GetLastError.
+NameOpening OpeningFailure()
+{
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? NameOpening::Missing : NameOpening::Failed;
+}
+
+} // namespace
 
 std::wstring WidePath(const std::string& utf8)
 {
@@ -55,6 +80,64 @@ int ErrnoOfWin32Error(unsigned long error)
     default:
         return EIO;
     }
+}
+
+bool RetryWhileInUse(const std::function<bool()>& attempt)
+{
+    constexpr DWORD pauseMs = 20;
+    const ULONGLONG started = GetTickCount64();
+    for (;;) {
+        if (attempt())
+            return true;
+        const DWORD error = GetLastError();
+        if (!IsInUse(error) || GetTickCount64() - started >= kFileInUseWaitMs)
+            return false;
+        Sleep(pauseMs);
+    }
+}
+
+NameOpening OpenWithoutFollowing(const std::wstring& name, DWORD access, DWORD share, DWORD flags, HANDLE& handle)
+{
+    handle = INVALID_HANDLE_VALUE;
+    const HANDLE itself = OpenRetrying(name, access, share, flags | FILE_FLAG_OPEN_REPARSE_POINT);
+    if (itself == INVALID_HANDLE_VALUE)
+        return OpeningFailure();
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    const bool tagKnown = GetFileInformationByHandleEx(itself, FileAttributeTagInfo, &tag, sizeof tag) != FALSE;
+    if (!tagKnown) {
+        // No tag to be had (a device, a pipe): the attributes alone tell whether
+        // it is a reparse point, and one of an unknown kind is refused.
+        BY_HANDLE_FILE_INFORMATION info{};
+        tag.FileAttributes = GetFileInformationByHandle(itself, &info) ? info.dwFileAttributes : 0;
+    }
+    if ((tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        handle = itself;
+        return NameOpening::Opened;
+    }
+    if (!tagKnown || !SavedFileMayBeReparsePoint(tag.ReparseTag)) {
+        CloseHandle(itself);
+        return NameOpening::Refused;
+    }
+    // A cloud file (or another reparse point that keeps the data at the name):
+    // its filter hands out the content only to a handle opened through it. The first handle goes first, as its sharing
+    // may exclude the second one (deletion); the second is kept only when it is the same file, not one that took the
+    // name in between or a link's target.
+    BY_HANDLE_FILE_INFORMATION before{};
+    const bool known = GetFileInformationByHandle(itself, &before) != FALSE;
+    CloseHandle(itself);
+    if (!known)
+        return NameOpening::Failed;
+    const HANDLE through = OpenRetrying(name, access, share, flags);
+    if (through == INVALID_HANDLE_VALUE)
+        return OpeningFailure();
+    BY_HANDLE_FILE_INFORMATION after{};
+    if (!GetFileInformationByHandle(through, &after) || after.dwVolumeSerialNumber != before.dwVolumeSerialNumber
+        || after.nFileIndexHigh != before.nFileIndexHigh || after.nFileIndexLow != before.nFileIndexLow) {
+        CloseHandle(through);
+        return NameOpening::Refused;
+    }
+    handle = through;
+    return NameOpening::Opened;
 }
 
 } // namespace zorvick

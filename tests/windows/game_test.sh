@@ -45,6 +45,18 @@
 #                      asks to end the game, and Retry after Exit installs.
 #                      Then SETUP /S succeeds, and uninstall.exe /S too while a
 #                      portable copy of the game runs from another folder
+#   read-only          started from a read-only folder: no switch, and the line
+#                      about the saved file that standard error gets is also in
+#                      the log, %LOCALAPPDATA%\Zorvick\zorvick.log, with the time
+#                      in front; no line advises a Debian package
+#   file-held HOLDER   Exit while HOLDER (file_holder.exe) has fenbianlv.txt open
+#                      without sharing writing or deletion, until 300 ms after
+#                      the watchdog ended, when Exit removes the file: Exit
+#                      waits for it, puts the mode back and removes the file
+#   link MARKER        a click on a maker's link starts the Windows folder's
+#                      explorer.exe with "Explorer <address>", never an
+#                      Explorer.exe planted in the game's folder (MARKER, a
+#                      program that records its command line, stands in for both)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=SCRIPTDIR/../e2e/lib.sh
@@ -60,9 +72,11 @@ arg=${4:-}
   fail "no zorvick.exe and zorvick-watchdog.exe in $game_source"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zorvick-wine.XXXXXX")
+read_only_mount=
 cleanup() {
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
   wine_stop
+  [ -z "$read_only_mount" ] || umount "$read_only_mount" || umount -l "$read_only_mount"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -86,15 +100,19 @@ watchdogs() { wine_pids zorvick-watchdog.exe; }
 watchdog_runs() { [ -n "$(watchdogs)" ]; }
 no_watchdog() { [ -z "$(watchdogs)" ]; }
 
+# Copies the game into folder $1 (default: the test's folder "game").
+copy_game() {
+  local dir=${1:-$work/game}
+  mkdir -p "$dir"
+  cp -r "$game_source/zorvick.exe" "$game_source/zorvick-watchdog.exe" "$dir/"
+  [ ! -d "$game_source/translations" ] || cp -r "$game_source/translations" "$dir/"
+}
+
 # Starts zorvick.exe from its own folder $1 (default: a copy in the test's folder),
 # by its relative name, and waits for its welcome window.
 start_wine_game() {
   game_dir=${1:-$work/game}
-  if [ ! -d "$game_dir" ]; then
-    mkdir -p "$game_dir"
-    cp -r "$game_source/zorvick.exe" "$game_source/zorvick-watchdog.exe" "$game_dir/"
-    [ ! -d "$game_source/translations" ] || cp -r "$game_source/translations" "$game_dir/"
-  fi
+  [ -d "$game_dir" ] || copy_game "$game_dir"
   (cd "$game_dir" && exec "$wine" zorvick.exe >"$(game_out)" 2>"$(game_err)") &
   game_pid=$!
   wait_for 30 windows_of_game_are 1 || { show_game_output; fail "no welcome window within 30 s"; }
@@ -504,6 +522,96 @@ case "$case_name" in
     [ ! -e "$menu_link" ] || fail "the uninstall left the Start-menu entry"
     ! uninstall_entries "$uninstall_key" >/dev/null || fail "the uninstall left its entry in Apps & features"
     ok "uninstall.exe /S while a portable copy runs elsewhere: status 0, nothing left"
+    exit_through_keyboard
+    expect_game_ends 10 0
+    expect_restored Exit
+    ;;
+
+  read-only)
+    # Root writes into any folder but a read-only file system: a tmpfs of the
+    # test's own, made read-only once the game is in it.
+    read_only_mount=$work/ro
+    mkdir -p "$read_only_mount"
+    mount -t tmpfs -o size=512m tmpfs "$read_only_mount" || { read_only_mount=; fail "cannot mount a tmpfs"; }
+    copy_game "$read_only_mount"
+    mount -o remount,ro "$read_only_mount" || fail "cannot make the folder read-only"
+    start_wine_game "$read_only_mount"
+    sleep 1
+    screen_is "$start_mode" || fail "in a read-only folder the screen switched to $(current)"
+    [ ! -e "$read_only_mount/fenbianlv.txt" ] || fail "a fenbianlv.txt appeared in the read-only folder"
+    folder=$("$wine" winepath -w "$read_only_mount" 2>/dev/null | tr -d '\r')
+    said=$(tr -d '\r' <"$(game_err)" | grep -F "zorvick: cannot write fenbianlv.txt in $folder (" |
+             grep -F "); the display mode is not changed")
+    [ "$(wc -l <<<"$said")" = 1 ] && [ -n "$said" ] ||
+      { show_game_output; fail "standard error does not say once that fenbianlv.txt cannot be written in $folder"; }
+    ok "standard error: $said"
+    log=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Zorvick/zorvick.log
+    [ -f "$log" ] || fail "no log at $log"
+    [ "$(head -c 3 "$log" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "the log does not begin with a UTF-8 mark"
+    # Each line: the local time, then what standard error got.
+    logged() { sed '1s/^\xef\xbb\xbf//' "$log" | tr -d '\r' |
+                 sed -n 's/^[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\} [0-9]\{2\}:[0-9]\{2\}:[0-9]\{2\} //p'; }
+    logged | grep -qxF "$said" || { cat "$log" >&2; fail "the log lacks the line about fenbianlv.txt"; }
+    ok "the log C:\\users\\$(id -un)\\AppData\\Local\\Zorvick\\zorvick.log holds it with its time"
+    ! grep -qi debian "$(game_err)" "$log" || fail "a line advises a Debian package: $(grep -hi debian "$(game_err)" "$log")"
+    expect_keyboard_in "$welcome_window"
+    exit_through_keyboard
+    expect_game_ends 10 0
+    screen_is "$start_mode" || fail "after Exit the screen is $(current)"
+    ok "Exit: the screen is still $start_mode"
+    ;;
+
+  file-held)
+    holder=$arg
+    [ -f "$holder" ] || fail "no file holder program $holder"
+    start_wine_game
+    expect_started
+    # To Exit first, so that its Enter comes at once once the file is held.
+    press Tab Tab Tab
+    (cd "$game_dir" && exec "$wine" "$holder" fenbianlv.txt "$work/held.txt" 300 >"$work/holder.out" 2>&1) &
+    holder_pid=$!
+    wait_for 20 eval '[ -s "$work/held.txt" ]' || { cat "$work/holder.out" >&2; fail "the holder did not open fenbianlv.txt"; }
+    ok "another program holds fenbianlv.txt: $(cat "$work/held.txt")"
+    press Return
+    expect_game_ends 10 0
+    holder_status=0
+    wait "$holder_pid" || holder_status=$?
+    [ "$holder_status" = 0 ] || { cat "$work/holder.out" >&2; fail "the holder ended with status $holder_status"; }
+    released=$(tail -n 1 "$work/held.txt")
+    [ "$released" = "released, the file still there" ] ||
+      fail "the holder did not hold the file until Exit removed it: $released"
+    ok "it let go 300 ms after Exit ended the watchdog: $released"
+    expect_restored "Exit while another program held fenbianlv.txt"
+    ;;
+
+  link)
+    marker=$arg
+    [ -f "$marker" ] || fail "no marker program $marker"
+    # Windows looks for a program named without its folder in the starting
+    # program's folder and in the current one first, both of which a pupil may
+    # write to.
+    copy_game
+    cp "$marker" "$work/game/Explorer.exe"
+    start_wine_game
+    expect_started
+    # The Windows folder's explorer.exe gives way to the marker too, so the
+    # link opens no browser here and its command line can be read. A new file:
+    # Wine's own Explorer runs on from the old one.
+    windows_explorer=$WINEPREFIX/drive_c/windows/explorer.exe
+    cp --remove-destination "$marker" "$windows_explorer"
+    # Label1, the first link, at (656, 624) in the wide design, 333 x 33.
+    origin=$(xwininfo -id "$welcome_window" |
+               awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
+    xdotool mousemove --sync $((${origin%,*} + 676)) $((${origin#*,} + 640)) click 1
+    planted=$work/game/Explorer.exe
+    wait_for 10 eval '[ -f "$windows_explorer.ran" ] || [ -f "$planted.ran" ]' ||
+      { show_game_output; fail "the link started no Explorer"; }
+    [ ! -e "$planted.ran" ] || fail "the link started the Explorer.exe planted beside the game: $(cat "$planted.ran")"
+    ran=$(cat "$windows_explorer.ran")
+    [ "$ran" = "Explorer https://www.zxx.edu.cn/" ] || fail "explorer.exe was started as '$ran'"
+    ok "the link started C:\\windows\\explorer.exe as '$ran'; the planted Explorer.exe did not run"
+    ! grep -q 'could not open' "$(game_err)" || fail "the game said: $(cat "$(game_err)")"
+    expect_keyboard_in "$welcome_window"
     exit_through_keyboard
     expect_game_ends 10 0
     expect_restored Exit

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "restore_guard.h"
 
+#include "program_log.h"
 #include "saved_mode_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -47,8 +47,8 @@ bool RestoreGuard::StartWatchdog(const std::string& program)
             == SavedModeFileContent(std::to_string(measuredWidth_), std::to_string(measuredHeight_))) {
             watchdogFile = savedFilePath_;
         } else {
-            std::fprintf(stderr, "zorvick: %s does not hold %dx%d as written; the watchdog will leave it\n",
-                         savedFilePath_.c_str(), measuredWidth_, measuredHeight_);
+            ReportLine("zorvick: %s does not hold %dx%d as written; the watchdog will leave it\n",
+                       savedFilePath_.c_str(), measuredWidth_, measuredHeight_);
         }
     }
     return watchdog_.Start(program, measuredWidth_, measuredHeight_, watchdogFile, measuredMode_);
@@ -76,12 +76,11 @@ void RestoreGuard::RemoveClaimedSavedFile()
     case SavedFileRemoval::Missing:
         break;
     case SavedFileRemoval::Different:
-        std::fprintf(stderr, "zorvick: %s was changed since the start; it is left in place\n", path.c_str());
+        ReportLine("zorvick: %s was changed since the start; it is left in place\n", path.c_str());
         break;
     case SavedFileRemoval::Failed: {
         const int error = errno;
-        std::fprintf(stderr, "zorvick: cannot remove %s (%s); it is left in place\n", path.c_str(),
-                     std::strerror(error));
+        ReportLine("zorvick: cannot remove %s (%s); it is left in place\n", path.c_str(), std::strerror(error));
         break;
     }
     }
@@ -100,8 +99,7 @@ bool RestoreGuard::ReplaceLostWatchdog()
     const int lost = watchdog_.Pid();
     if (!watchdog_.Replace())
         return false; // Start said why
-    std::fprintf(stderr, "zorvick: the display watchdog %d was killed; watchdog %d took its place\n", lost,
-                 watchdog_.Pid());
+    ReportLine("zorvick: the display watchdog %d was killed; watchdog %d took its place\n", lost, watchdog_.Pid());
     return true;
 }
 

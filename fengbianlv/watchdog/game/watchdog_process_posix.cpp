@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "watchdog_process.h"
 
+#include "program_log.h"
 #include "watchdog_location.h"
 #include "watchdog_protocol.h"
 
@@ -10,7 +11,6 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -116,7 +116,7 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
         return true;
     std::array ends = {-1, -1};
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
-        std::fprintf(stderr, "zorvick: no display watchdog: %s\n", std::strerror(errno));
+        ReportLine("zorvick: no display watchdog: %s\n", std::strerror(errno));
         return false;
     }
     int childEnd = ends[1];
@@ -160,20 +160,20 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
         ::close(childEnd);
 
     if (spawned != 0) {
-        std::fprintf(stderr, "zorvick: cannot start %s: %s\n", program.c_str(), std::strerror(spawned));
+        ReportLine("zorvick: cannot start %s: %s\n", program.c_str(), std::strerror(spawned));
         ::close(ends[0]);
         return false;
     }
     if (!WaitForReady(ends[0])) {
-        std::fprintf(stderr, "zorvick: the display watchdog %s did not start\n", program.c_str());
+        ReportLine("zorvick: the display watchdog %s did not start\n", program.c_str());
         ::close(ends[0]);
         ::kill(pid, SIGKILL);
         ReapWithin(pid, kExitWait);
         return false;
     }
     if (wholeMode && !SendAll(ends[0], watchdog_protocol::WholeModeWord(*wholeMode))) {
-        std::fprintf(stderr, "zorvick: cannot tell the display watchdog the whole mode (%s); it puts back the size\n",
-                     std::strerror(errno));
+        ReportLine("zorvick: cannot tell the display watchdog the whole mode (%s); it puts back the size\n",
+                   std::strerror(errno));
     }
     connection_ = ends[0];
     pid_ = static_cast<int>(pid);

@@ -8,13 +8,13 @@
 // any way, Windows closes the server end and the watchdog's read fails.
 #include "watchdog_process.h"
 
+#include "program_log.h"
 #include "watchdog_location.h"
 #include "watchdog_protocol.h"
 #include "win32_files.h"
 
 #include "windows_api.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -153,14 +153,14 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
     std::wstring pipeName;
     const HANDLE server = CreateServerEnd(pipeName);
     if (server == INVALID_HANDLE_VALUE) {
-        std::fprintf(stderr, "zorvick: no display watchdog: %s\n", LastErrorText().c_str());
+        ReportLine("zorvick: no display watchdog: %s\n", LastErrorText().c_str());
         return false;
     }
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     const HANDLE client =
         CreateFileW(pipeName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, &inherited, OPEN_EXISTING, 0, nullptr);
     if (client == INVALID_HANDLE_VALUE) {
-        std::fprintf(stderr, "zorvick: no display watchdog: %s\n", LastErrorText().c_str());
+        ReportLine("zorvick: no display watchdog: %s\n", LastErrorText().c_str());
         CloseHandle(server);
         return false;
     }
@@ -192,13 +192,13 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
     if (errors != nullptr)
         CloseHandle(errors);
     if (!ok) {
-        std::fprintf(stderr, "zorvick: cannot start %s: %s\n", program.c_str(), why.c_str());
+        ReportLine("zorvick: cannot start %s: %s\n", program.c_str(), why.c_str());
         CloseHandle(server);
         return false;
     }
     CloseHandle(started.hThread);
     if (!WaitForReady(server, started.hProcess)) {
-        std::fprintf(stderr, "zorvick: the display watchdog %s did not start\n", program.c_str());
+        ReportLine("zorvick: the display watchdog %s did not start\n", program.c_str());
         CloseHandle(server);
         TerminateProcess(started.hProcess, 1);
         WaitForSingleObject(started.hProcess, kExitWaitMs);
@@ -210,9 +210,8 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
         DWORD written = 0;
         if (!WriteFile(server, word.data(), static_cast<DWORD>(word.size()), &written, nullptr)
             || written != word.size()) {
-            std::fprintf(stderr,
-                         "zorvick: cannot tell the display watchdog the whole mode (%s); it puts back the size\n",
-                         LastErrorText().c_str());
+            ReportLine("zorvick: cannot tell the display watchdog the whole mode (%s); it puts back the size\n",
+                       LastErrorText().c_str());
         }
     }
     connection_ = AsInt(server);

@@ -3,13 +3,13 @@
 #include "display_watchdog.h"
 
 #include "display_mode_switcher.h"
+#include "program_log.h"
 #include "saved_mode_file.h"
 #include "watchdog_channel.h"
 #include "watchdog_protocol.h"
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -84,12 +84,11 @@ DisplayWatchdog::Outcome DisplayWatchdog::Run()
         const std::string content = SavedModeFileContent(std::to_string(width_), std::to_string(height_));
         const SavedFileRemoval removal = RemoveSavedModeFileIfUnchanged(savedFile_, content);
         if (removal == SavedFileRemoval::Different) {
-            std::fprintf(stderr, "zorvick-watchdog: %s was changed since the start; it is left in place\n",
-                         savedFile_.c_str());
+            ReportLine("zorvick-watchdog: %s was changed since the start; it is left in place\n", savedFile_.c_str());
         } else if (removal == SavedFileRemoval::Failed) {
             const int error = errno;
-            std::fprintf(stderr, "zorvick-watchdog: cannot remove %s (%s); it is left in place\n", savedFile_.c_str(),
-                         std::strerror(error));
+            ReportLine("zorvick-watchdog: cannot remove %s (%s); it is left in place\n", savedFile_.c_str(),
+                       std::strerror(error));
         }
     }
     return Outcome::Restored;

@@ -2,13 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "watchdog_channel.h"
 
+#include "program_log.h"
 #include "win32_files.h"
 
 #include "windows_api.h"
 
 #include <shellapi.h>
-
-#include <cstdio>
 
 namespace zorvick::watchdog_channel {
 namespace {
@@ -35,8 +34,7 @@ std::vector<std::string> Arguments(int argc, char** argv)
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
     if (wide == nullptr) {
-        std::fprintf(stderr,
-                     "zorvick-watchdog: cannot read the command line; taking its words as the C run-time read them\n");
+        ReportLine("zorvick-watchdog: cannot read the command line; taking its words as the C run-time read them\n");
         for (int i = 1; i < argc; ++i)
             arguments.emplace_back(argv[i]);
         return arguments;

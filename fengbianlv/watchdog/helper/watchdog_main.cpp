@@ -12,6 +12,7 @@
 // WatchdogProcess and DisplayWatchdog.
 #include "display_backend_factory.h"
 #include "display_watchdog.h"
+#include "program_log.h"
 #include "watchdog_channel.h"
 
 #include <charconv>
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
         savedFile);
     const auto outcome = watchdog.Run();
     if (outcome == zorvick::DisplayWatchdog::Outcome::RestoreRefused) {
-        std::fprintf(stderr, "zorvick-watchdog: the display refused %dx%d\n", width, height);
+        zorvick::ReportLine("zorvick-watchdog: the display refused %dx%d\n", width, height);
         return 1;
     }
     return 0;
