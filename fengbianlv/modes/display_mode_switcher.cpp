@@ -23,9 +23,8 @@ bool IsWholeMode(const ModeRecord& listed, const ModeRecord& whole)
 
 void SayOnlyTheSize(const ModeRecord& whole, const char* what)
 {
-    ReportLine("zorvick: the display %s %ux%u at %u Hz; only the size %ux%u is put back\n", what,
-               whole.dmPelsWidth, whole.dmPelsHeight, whole.dmDisplayFrequency, whole.dmPelsWidth,
-               whole.dmPelsHeight);
+    ReportLine("zorvick: the display %s %ux%u at %u Hz; only the size %ux%u is put back\n", what, whole.dmPelsWidth,
+               whole.dmPelsHeight, whole.dmDisplayFrequency, whole.dmPelsWidth, whole.dmPelsHeight);
 }
 
 } // namespace
