@@ -9,16 +9,15 @@
 #include "saved_mode_file.h"
 #include "stderr_capture.h"
 #include "watchdog_process.h"
+#include "watchdog_probes.h"
 #include "watchdog_protocol.h"
 
 #include <QTest>
 
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <csignal>
 #include <future>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,28 +63,6 @@ QByteArray PendingSignals(pid_t pid)
             pending |= line.mid(7).trimmed().toULongLong(nullptr, 16);
     }
     return pending == 0 ? QByteArray() : QByteArray::number(pending, 16);
-}
-
-// Sends SIGSTOP to the child `pid` and waits until it has stopped or ended; the child's
-// state stays for whoever reaps it. The stop is generated after every signal sent before
-// it: a signal that ended the process when it was sent leaves it dying, and the stop is
-// dropped; one still to be delivered is delivered first or stays pending while it is
-// stopped. So a stop says that everything sent before was taken without an ending.
-siginfo_t StopAndWait(pid_t pid)
-{
-    siginfo_t info{};
-    if (::kill(pid, SIGSTOP) != 0)
-        return info;
-    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WSTOPPED | WNOWAIT) != 0 && errno == EINTR) {
-    }
-    return info;
-}
-
-// Bytes that wait at `fd` to be read.
-int Unread(int fd)
-{
-    int bytes = -1;
-    return ::ioctl(fd, FIONREAD, &bytes) == 0 ? bytes : -1;
 }
 
 QStringList CommandLine(pid_t pid)
@@ -233,7 +210,7 @@ void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently()
     for (int i = 0; i < 2; ++i) {
         const char other = 'x';
         QCOMPARE(::write(ends[0], &other, 1), ssize_t{1});
-        QTRY_COMPARE_WITH_TIMEOUT(Unread(ends[1]), 0, 5000);
+        QVERIFY(PeerTookAll(ends[0]));
     }
     QCOMPARE(opened.load(), 0);
     QCOMPARE(running.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
