@@ -66,11 +66,18 @@ const NumberGlyphs::Layout& NumberGlyphs::LayoutOf(const QString& text)
         textLayout.endLayout();
         Layout layout;
         layout.size = QSizeF(line.naturalTextWidth(), line.height());
-        for (const QGlyphRun& run : textLayout.glyphRuns()) {
+        // A glyph index means a glyph only in its own font: the pictures draw a text whose
+        // glyphs all come from the one font they are made of.
+        const QList<QGlyphRun> runs = textLayout.glyphRuns();
+        if (runs.size() == 1) {
+            const QRawFont runFont = runs.front().rawFont();
             if (!rawFont_.isValid())
-                rawFont_ = run.rawFont();
-            const QVector<quint32> indexes = run.glyphIndexes();
-            const QVector<QPointF> positions = run.positions();
+                rawFont_ = runFont;
+            layout.fromPictures = runFont == rawFont_;
+        }
+        if (layout.fromPictures) {
+            const QVector<quint32> indexes = runs.front().glyphIndexes();
+            const QVector<QPointF> positions = runs.front().positions();
             for (qsizetype i = 0; i < indexes.size(); ++i)
                 layout.glyphs.append(Glyph{indexes[i], positions[i]});
         }
@@ -120,7 +127,19 @@ void NumberGlyphs::Draw(QPainter* painter, const QPointF& topLeft, const QString
 {
     Reset(font, colour);
     const Layout& layout = LayoutOf(text);
-    const QPointF origin = painter->transform().map(topLeft);
+    const QTransform placed = painter->combinedTransform();
+    const QPaintDevice* device = painter->device();
+    if (!layout.fromPictures || placed.type() > QTransform::TxTranslate
+        || (device != nullptr && device->devicePixelRatio() != 1.0)) {
+        painter->save();
+        painter->setFont(font);
+        painter->setPen(colour);
+        painter->drawText(QRectF(topLeft, layout.size),
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
+        painter->restore();
+        return;
+    }
+    const QPointF origin = placed.map(topLeft);
     painter->save();
     painter->resetTransform();
     for (const Glyph& glyph : layout.glyphs) {

@@ -33,7 +33,11 @@ bool IsNumberText(const QString& text);
 // each made once for the fraction of a pixel where the text's layout puts it. The clocks
 // repaint their large digits many times a second; a picture is copied far faster than an
 // outline is filled, and the pixels are the toolkit's own to within the rounding of one
-// more blending step.
+// more blending step. The pictures are of one font's glyphs, one device pixel to a pixel:
+// a text laid out from more than one font (a character the font lacks comes from another),
+// a painter that does more than move (a scale, a rotation, a shear) or a device whose
+// pixels are not the painter's (a device pixel ratio other than 1) gets the toolkit's own
+// drawing instead.
 class NumberGlyphs {
 public:
     // The size of `text`'s line in `font`, as the toolkit lays it out.
@@ -48,8 +52,9 @@ private:
         QPointF baseline; // where the layout puts the glyph, from the line's top-left corner
     };
     struct Layout {
-        QVector<Glyph> glyphs;
+        QVector<Glyph> glyphs; // empty unless the pictures can draw the text
         QSizeF size;
+        bool fromPictures = false; // the text is laid out from the one font of the pictures
     };
     struct Picture {
         QImage image;
@@ -62,7 +67,7 @@ private:
 
     QFont font_;
     QColor colour_;
-    QRawFont rawFont_;
+    QRawFont rawFont_; // the font of the pictures: that of the first text laid out from one font
     QHash<QString, Layout> layouts_;
     QHash<quint64, Picture> pictures_; // by glyph and fractions of a pixel
 };

@@ -130,6 +130,23 @@ public:
         QSignalSpy tick(Timer1(), &QTimer::timeout);
         return tick.wait(1000);
     }
+
+    // From now on the open window's Timer1 still runs and stops as the window says, but its
+    // ticks no longer reach the window: the test runs each tick itself with Tick, so what a
+    // tick does follows from the stamps alone, whatever the machine's load.
+    void DriveTicks() { QObject::disconnect(Timer1(), &QTimer::timeout, Window(), nullptr); }
+
+    // Moves the clock to `stamp` and runs one tick of Timer1 at once; false when Timer1 is
+    // switched off, so that no tick would come.
+    bool Tick(double stamp)
+    {
+        auto* window = qobject_cast<ChallengeWindow*>(Window());
+        if (window == nullptr || !Timer1()->isActive())
+            return false;
+        clock.now = stamp;
+        window->TickTimer1();
+        return true;
+    }
 };
 
 // Widget tests run on a 1366 x 768 offscreen screen, the wide display mode,

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // What the screen shows of the two clocks: Timer1 ticks every 7 ms, the clocks are painted
-// once per display frame, and every ending shows the last tick's values at once.
+// once per display frame, and every ending shows the last tick's values at once. The tests
+// run Timer1's ticks themselves, with stamps they choose.
 #include "challenge_messages.h"
 #include "screen_fixture.h"
 #include "paint_counter.h"
@@ -99,31 +100,56 @@ private slots:
     void playAgainShowsTheResetClocks();
 };
 
-// Ticks 7 ms apart change the hundredths at almost every tick; the screen gets them at
-// most once per 1/30 s, while the texts are right at every tick.
+// Ticks 7 ms apart change the hundredths at almost every tick; the screen gets them once
+// per 1/30 s, while the texts are right at every tick. The test runs each tick itself, so
+// the paints follow from the stamps alone. The first tick comes 11 ms after Start (4 ms
+// late); frames begin at the ticks at 11, 46 and 81 ms (the second frame from 44.3 ms,
+// the third from 77.7 ms).
 void ChallengeClockPaintsTest::paintedOncePerFrame()
 {
     OpenScreen s;
     QVERIFY(s.Open());
+    s.DriveTicks();
     const double start = s.clock.now;
     s.Click("Command1");
+    QCoreApplication::processEvents(); // Start's own repaint
     PaintCounter counter;
     s.Label("Label13")->installEventFilter(&counter);
-    int changes = 0;
-    QString shown = s.Text("Label13");
-    for (int k = 1; k <= 14; ++k) {
-        QVERIFY(s.TickAt(start + 7 * k));
-        // The hundredths of 7 k ms, a half going to the even neighbour.
-        const int ms = 7 * k;
-        const int hundredths = ms / 10 + (ms % 10 > 5 || (ms % 10 == 5 && (ms / 10) % 2 == 1));
-        QCOMPARE(s.Text("Label13"), QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0')));
-        changes += s.Text("Label13") != shown;
-        shown = s.Text("Label13");
+    struct Step {
+        int ms;                 // since Start
+        const char* hundredths; // a half goes to the even neighbour: 25 ms is "02", 95 ms "10"
+        int paints;             // the paints of Label13 so far
+    };
+    constexpr std::array<Step, 14> kSteps{{{11, "01", 1},
+                                           {18, "02", 1},
+                                           {25, "02", 1},
+                                           {32, "03", 1},
+                                           {39, "04", 1},
+                                           {46, "05", 2},
+                                           {53, "05", 2},
+                                           {60, "06", 2},
+                                           {67, "07", 2},
+                                           {74, "07", 2},
+                                           {81, "08", 3},
+                                           {88, "09", 3},
+                                           {95, "10", 3},
+                                           {102, "10", 3}}};
+    QImage frameShown; // what the screen showed after the last frame's first tick
+    for (const Step& step : kSteps) {
+        QVERIFY(s.Tick(start + step.ms));
         QCoreApplication::processEvents();
+        QCOMPARE(s.Text("Label13"), QString::fromLatin1(step.hundredths));
+        QVERIFY2(counter.paints == step.paints, qPrintable(QStringLiteral("tick at %1 ms: %2 paints, expected %3")
+                                                               .arg(step.ms)
+                                                               .arg(counter.paints)
+                                                               .arg(step.paints)));
+        if (step.ms == 81)
+            frameShown = OnScreen(s, "Label13");
     }
-    QVERIFY2(changes >= 10, qPrintable(QString::number(changes)));
-    // 91 ms from the first tick are three frames of 33.3 ms.
-    QVERIFY2(counter.paints >= 2 && counter.paints <= 3, qPrintable(QString::number(counter.paints)));
+    // The last three ticks' changes wait for the next frame: the screen still shows "08",
+    // not the "10" the label holds.
+    QVERIFY(LookAlike(OnScreen(s, "Label13"), frameShown));
+    QVERIFY(!LookAlike(Drawn(s, "Label13"), frameShown));
 }
 
 // A new clock text changes nothing of the window's arrangement: the ticks post no
@@ -132,15 +158,18 @@ void ChallengeClockPaintsTest::ticksAskNoRelayout()
 {
     OpenScreen s;
     QVERIFY(s.Open());
+    s.DriveTicks();
     const double start = s.clock.now;
     s.Click("Command1");
     QCoreApplication::processEvents();
     EventCounter relayouts(QEvent::LayoutRequest);
     s.Window()->installEventFilter(&relayouts);
     for (int k = 1; k <= 20; ++k) {
-        QVERIFY(s.TickAt(start + 1000 + 7 * k));
+        QVERIFY(s.Tick(start + 1000 + 7 * k));
         QCoreApplication::processEvents();
     }
+    QCOMPARE(s.Text("Label14"), "1");
+    QCOMPARE(s.Text("Label13"), "14");
     s.Type("1\r");
     QCoreApplication::processEvents();
     QCOMPARE(s.Text("Label4"), " 1");
@@ -167,37 +196,44 @@ void ChallengeClockPaintsTest::endingShowsTheLastTick()
     if (midnight)
         s.clock.now = 24 * 3600 * 1000.0 - 1500;
     QVERIFY(s.Open());
+    s.DriveTicks();
     s.Click("Command1");
     s.clock.now += 300;
     s.Type("1\r");
     const double lastKey = s.clock.now;
     const double lastTick = midnight ? 24 * 3600 * 1000.0 - 1 : lastKey + 1994;
 
-    // A frame begins at the first tick; the next two fall into it.
-    QVERIFY(s.TickAt(lastTick - 8));
-    QVERIFY(s.TickAt(lastTick - 4));
-    QVERIFY(s.TickAt(lastTick));
+    // The first tick begins a frame and is painted; the next two fall into it and change
+    // the hundredths, which the screen does not show yet.
+    QVERIFY(s.Tick(lastTick - 20));
     QCoreApplication::processEvents();
-    const QString seconds = s.Text("Label14");
-    const QString hundredths = s.Text("Label13");
+    QVERIFY(ClocksShowTheirTexts(s));
+    QVERIFY(s.Tick(lastTick - 10));
+    QVERIFY(s.Tick(lastTick));
+    QCoreApplication::processEvents();
+    QCOMPARE(s.Text("Label14"), midnight ? "1" : "2");
+    QCOMPARE(s.Text("Label13"), midnight ? "50" : "29");
+    QVERIFY(!ClocksShowTheirTexts(s));
     if (ending == QLatin1String("gap")) {
-        QVERIFY(s.TickAt(lastKey + 2000));
+        QVERIFY(s.Tick(lastKey + 2000));
         QCOMPARE(s.Text("Label1"), QString::fromUtf8(messages::kKeyGapEnding));
         QCOMPARE(s.Text("Label2"), "2");
         QCOMPARE(s.Text("Label11"), "00");
     } else if (midnight) {
-        QVERIFY(s.TickAt(3));
+        QVERIFY(s.Tick(3));
         QCOMPARE(s.Text("Label1"), QString::fromUtf8(messages::kTimeOfDayEnding));
         QCOMPARE(s.Text("Label13"), "00");
-        QCOMPARE(s.Text("Label14"), seconds);
+        QCOMPARE(s.Text("Label14"), "1");
     } else {
         s.Type(ending);
         QVERIFY(!s.Box()->isEnabled());
-        QCOMPARE(s.Text("Label14"), seconds);
-        QCOMPARE(s.Text("Label13"), hundredths);
+        QCOMPARE(s.Text("Label14"), "2");
+        QCOMPARE(s.Text("Label13"), "29");
+        QCOMPARE(s.Text("Label11"), "99");
     }
     QVERIFY(!s.Timer1()->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(ClocksShowTheirTexts(s), 1000);
+    QCoreApplication::processEvents();
+    QVERIFY(ClocksShowTheirTexts(s));
 }
 
 // Play again puts "0" and "00" on the screen, not only into the labels.
@@ -205,16 +241,21 @@ void ChallengeClockPaintsTest::playAgainShowsTheResetClocks()
 {
     OpenScreen s;
     QVERIFY(s.Open());
+    s.DriveTicks();
     const double start = s.clock.now;
     s.Click("Command1");
-    QVERIFY(s.TickAt(start + 1234));
-    QVERIFY(s.TickAt(start + 1238));
+    QVERIFY(s.Tick(start + 1234));
+    QVERIFY(s.Tick(start + 1238));
     s.Type("\b");
-    QTRY_VERIFY_WITH_TIMEOUT(ClocksShowTheirTexts(s), 1000);
+    QCoreApplication::processEvents();
+    QCOMPARE(s.Text("Label13"), "24");
+    QVERIFY(ClocksShowTheirTexts(s));
     const QImage ended = OnScreen(s, "Label13");
     s.Click("Command3");
+    QCOMPARE(s.Text("Label14"), "0");
     QCOMPARE(s.Text("Label13"), "00");
-    QTRY_VERIFY_WITH_TIMEOUT(ClocksShowTheirTexts(s), 1000);
+    QCoreApplication::processEvents();
+    QVERIFY(ClocksShowTheirTexts(s));
     QVERIFY(OnScreen(s, "Label13") != ended);
 }
 

@@ -46,6 +46,19 @@ void Leave(OpenScreen& s, const QString& how)
         s.Click("Command2");
 }
 
+// The same as the window system hands it in: a click on Back at its place in the window, or
+// the window manager's close request.
+void LeaveAsTheWindowSystemSays(const OpenScreen& s, const QString& how)
+{
+    QWindow* window = s.Window()->windowHandle();
+    if (how == "close box") {
+        window->close();
+    } else {
+        const QPushButton* back = s.Button("Command2");
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, back->mapTo(s.Window(), back->rect().center()));
+    }
+}
+
 } // namespace
 
 class ChallengeScreenTest : public QObject {
@@ -59,6 +72,8 @@ private slots:
     void showingALoadedScreenDoesNotLoadItAgain();
     void showModalReturnsOnceUnloaded_data();
     void showModalReturnsOnceUnloaded();
+    void leavingWhileATickTakesInWaitingInput_data();
+    void leavingWhileATickTakesInWaitingInput();
     void screenReaderNames();
     void labelsAreWrittenOnlyWhenTheirTextChanges_data();
     void labelsAreWrittenOnlyWhenTheirTextChanges();
@@ -241,6 +256,102 @@ void ChallengeScreenTest::showModalReturnsOnceUnloaded()
     QCOMPARE(steps, QStringList({"shown", " 1", "leaving", "returned"}));
     QVERIFY(!s.screen.IsLoaded());
     QCOMPARE(wentBack.count(), 1);
+}
+
+void ChallengeScreenTest::leavingWhileATickTakesInWaitingInput_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("timer"); // the tick comes from the running Timer1, else the test runs it
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<bool>("moreWaiting"); // the intake goes on after Back: the window goes within it
+    for (const char* how : {"Back", "close box"}) {
+        for (const bool timer : {true, false}) {
+            for (const bool modal : {false, true}) {
+                for (const bool moreWaiting : {true, false}) {
+                    QTest::addRow("%s, %s, %s, %s", how, timer ? "Timer1" : "a tick run at once",
+                                  modal ? "modal" : "modeless", moreWaiting ? "more input waits" : "nothing more")
+                        << QString::fromLatin1(how) << timer << modal << moreWaiting;
+                }
+            }
+        }
+    }
+}
+
+// A tick that would end the attempt on the key gap first takes in the input already
+// waiting, and that runs the event loop: Back or the close box may be handled then, and
+// the screen unloads its window from inside the tick. The window goes within the intake
+// when the intake goes on handling events, or as soon as the event loop runs after the
+// tick. Either way the tick does nothing more (no ending, no result recorded), the screen
+// went back once, a modal showing returns, and the next load starts afresh.
+void ChallengeScreenTest::leavingWhileATickTakesInWaitingInput()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, timer);
+    QFETCH(bool, modal);
+    QFETCH(bool, moreWaiting);
+    OpenScreen s;
+    QSignalSpy wentBack(&s.screen, &ChallengeScreen::wentBack);
+    QPointer<QWidget> window;
+    QStringList steps;
+    const auto attempt = [&] {
+        window = s.Window();
+        const double start = s.clock.now;
+        s.Click("Command1");
+        s.clock.now = start + 300;
+        s.Type("1\r");
+        s.waitingInput = [&] {
+            steps << "intake";
+            if (moreWaiting) {
+                LeaveAsTheWindowSystemSays(s, how);
+                QCoreApplication::processEvents(); // the rest of what waits, as the intake does
+            } else {
+                Leave(s, how); // the last thing the intake hands on
+            }
+            if (window.isNull())
+                steps << "window gone";
+        };
+        if (timer) {
+            s.clock.now = start + 2300;
+            if (!wentBack.wait(2000))
+                steps << "no tick";
+        } else {
+            s.DriveTicks();
+            if (!s.Tick(start + 2300))
+                steps << "no tick";
+        }
+        steps << "tick over";
+    };
+    if (modal) {
+        QTimer::singleShot(0, [&] {
+            if (!QTest::qWaitForWindowActive(s.Window()))
+                steps << "not active";
+            attempt();
+        });
+        s.screen.ShowModal();
+        steps << "returned";
+    } else {
+        QVERIFY(s.Open());
+        attempt();
+    }
+    QStringList expected{"intake", "window gone", "tick over", "returned"};
+    if (!moreWaiting)
+        expected.removeAll("window gone");
+    if (!modal)
+        expected.removeAll("returned");
+    QCOMPARE(steps, expected);
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(s.waitingInputTaken, 1);
+    QCOMPARE(wentBack.count(), 1);
+    QVERIFY(!s.screen.IsLoaded());
+    QCOMPARE(s.Rules().Variables().BestCount, 0); // the key-gap ending would have recorded 1
+
+    s.waitingInput = nullptr;
+    QVERIFY(s.Open());
+    QCOMPARE(s.Text("Label1"), Q(" "));
+    QCOMPARE(s.Text("Label14"), "0999");
+    QVERIFY(!s.Timer1()->isActive());
+    QCOMPARE(s.Focused(), s.Button("Command1"));
+    QCOMPARE(s.nameReads, 2);
 }
 
 void ChallengeScreenTest::screenReaderNames()

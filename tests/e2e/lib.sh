@@ -257,8 +257,18 @@ expect_saved_file() {  # expect_saved_file TEXT (printf escapes)
 
 # ---------------------------------------------------------------------------
 # Reading the screen and pressing keys as a pupil does.
+# read_screen's status: 0 the check holds, 1 the screen was read and it does not, 3 the
+# screen could not be read (which says nothing of what it shows).
 read_screen() { "$atspi_python" "$e2e_dir/read_screen.py" --pid "$game_pid" "$@"; }
-expect_screen() { read_screen "$@" || fail "on screen: $*"; }
+expect_screen() {
+  local status=0
+  read_screen "$@" || status=$?
+  case $status in
+    0) ;;
+    3) fail "cannot read the screen to check: $*" ;;
+    *) fail "on screen: $*" ;;
+  esac
+}
 expect_focus() { expect_screen focus "$1" "$2"; }
 
 press() { xdotool key --delay 30 "$@"; }

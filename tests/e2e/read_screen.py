@@ -27,8 +27,11 @@ CHECK, each waited for up to S seconds (default 5):
                             (a button's press) is done, as a screen reader does
                             it (for sessions where no keys can be sent)
 
-Exits 0 when the check holds, 1 with what was seen when it does not (or the
-program never showed up in the tree), 2 on bad usage.
+Exits 0 when the check holds, 1 with what was seen when the screen was read and
+the check does not hold, 3 when the screen could not be read (no accessibility
+bus, the program never showed up in the tree, nothing of it on screen, or a part
+of its tree that failed to read: for `gone` an object that was not read is not
+an object that is not there), 2 on bad usage.
 Needs a session bus with the accessibility bus and the program started with
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; Debian: at-spi2-core, python3-gi, gir1.2-atspi-2.0.
 """
@@ -111,18 +114,27 @@ def find_program(pid):
     return None
 
 
+class Unreadable(Exception):
+    """The screen could not be read: nothing can be said of what it shows."""
+
+
 def on_screen(app):
-    """Every showing object of the program, read afresh (nothing cached)."""
+    """Every showing object of the program, read afresh (nothing cached), and
+    what could not be read: objects destroyed while they were read, children that
+    could not be had, a tree too deep."""
     app.clear_cache()
     found = []
+    unread = []
 
     def walk(accessible, depth, window, origin):
         if depth > 30:
+            unread.append("a tree deeper than 30")
             return
         try:
             seen = Seen(accessible, window, origin)
-        except GLib.Error:
-            return  # destroyed while it was being read
+        except GLib.Error as error:
+            unread.append(f"an object: {error.message}")  # destroyed while it was being read
+            return
         if depth == 1:
             origin = (seen.x, seen.y)  # a top-level window: its client area
         if not seen.showing and depth > 1:
@@ -131,14 +143,18 @@ def on_screen(app):
             found.append(seen)
         for i in range(accessible.get_child_count()):
             child = accessible.get_child_at_index(i)
-            if child is not None:
+            if child is None:
+                unread.append(f"child {i} of {seen}")
+            else:
                 walk(child, depth + 1, window, origin)
 
     for i in range(app.get_child_count()):
         top = app.get_child_at_index(i)
-        if top is not None:
+        if top is None:
+            unread.append(f"window {i}")
+        else:
             walk(top, 1, i, (0, 0))
-    return found
+    return found, unread
 
 
 def labels(seen, window=None):
@@ -170,8 +186,9 @@ def behind(seen, caption):
     return min(under, key=lambda s: s.width * s.height, default=None)
 
 
-def holds(check, args, seen):
-    """(True/False, what was found) for one reading of the screen."""
+def holds(check, args, seen, unread=()):
+    """(True/False, what was found) for one reading of the screen; raises
+    Unreadable when the reading cannot tell (an absence needs a whole reading)."""
     if check == "dump":
         return True, "\n".join(str(s) for s in seen)
     if check == "layout":
@@ -206,6 +223,11 @@ def holds(check, args, seen):
         return any(s.role == role and s.name == name for s in focus), found
     if check in ("shows", "gone"):
         present = one_named(seen, args[0])
+        if check == "gone" and present is None:
+            if unread:
+                raise Unreadable("not read: " + "; ".join(unread))
+            if not seen:
+                raise Unreadable("nothing of the program on screen")
         found = str(present) if present else f"no {args[0]!r} on screen"
         return (present is not None) == (check == "shows"), found
     if check in ("beside", "behind"):
@@ -238,18 +260,24 @@ def main():
         parser.error(f"{options.check} takes {ARITY[options.check]} arguments")
 
     if Atspi.init() not in (0, 1):  # 1: already initialised
-        print("read_screen: no accessibility bus", file=sys.stderr)
-        return 1
+        print("read_screen: cannot read the screen: no accessibility bus", file=sys.stderr)
+        return 3
     deadline = time.monotonic() + options.timeout
+    read = False  # whether the last try read the screen
     found = "the program never appeared in the accessibility tree"
     while True:
         pump_events()
         app = find_program(options.pid)
+        read = False
         if app is not None:
             try:
-                ok, found = holds(options.check, options.args, on_screen(app))
+                seen, unread = on_screen(app)
+                ok, found = holds(options.check, options.args, seen, unread)
+                read = True
             except GLib.Error as error:
                 ok, found = False, f"reading failed: {error.message}"
+            except Unreadable as error:
+                ok, found = False, str(error)
             if ok:
                 if options.check in ("dump", "layout"):
                     print(found)
@@ -258,6 +286,10 @@ def main():
             break
         time.sleep(POLL_SECONDS)
     what = " ".join([options.check] + [repr(a) for a in options.args])
+    if not read:
+        print(f"read_screen: cannot read the screen for {what} within {options.timeout:g} s: {found}",
+              file=sys.stderr)
+        return 3
     print(f"read_screen: not seen within {options.timeout:g} s: {what}; found: {found}", file=sys.stderr)
     return 1
 

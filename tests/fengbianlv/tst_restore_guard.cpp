@@ -9,11 +9,13 @@
 #include "saved_mode_file.h"
 #include "stderr_capture.h"
 #include "watchdog_process.h"
+#include "watchdog_probes.h"
 #include "watchdog_protocol.h"
 
 #include <QTest>
 
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <future>
 #include <sys/socket.h>
@@ -46,6 +48,21 @@ QByteArray ProcessState(pid_t pid)
     const QByteArray text = stat.readAll();
     const qsizetype afterName = text.lastIndexOf(')');
     return afterName < 0 ? QByteArray("?") : text.mid(afterName + 2, 1);
+}
+
+// The signals that wait to be delivered to a process, to one of its threads or to all of
+// them (/proc's SigPnd and ShdPnd); "gone" when it cannot be read.
+QByteArray PendingSignals(pid_t pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return "gone";
+    quint64 pending = 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigPnd:") || line.startsWith("ShdPnd:"))
+            pending |= line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    return pending == 0 ? QByteArray() : QByteArray::number(pending, 16);
 }
 
 QStringList CommandLine(pid_t pid)
@@ -177,7 +194,7 @@ void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently()
     QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends.data()), 0);
     MemoryDisplay display(DesktopModes(), {1366, 768});
     display.RefuseEveryChange(displayRefuses);
-    int opened = 0;
+    std::atomic<int> opened = 0;
     DisplayWatchdog watchdog(ends[1], 1920, 1080, [&] {
         ++opened;
         return std::make_unique<BorrowedDisplay>(display);
@@ -187,7 +204,16 @@ void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently()
     char ready = 0;
     QCOMPARE(::read(ends[0], &ready, 1), ssize_t{1});
     QCOMPARE(ready, watchdog_protocol::kReady);
-    QCOMPARE(running.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+    // While the program runs, the watchdog reads and does nothing else: it takes two bytes
+    // that the protocol passes over, the second sent only once the first was taken, so it
+    // went on reading after the first; and the display was not touched meanwhile.
+    for (int i = 0; i < 2; ++i) {
+        const char other = 'x';
+        QCOMPARE(::write(ends[0], &other, 1), ssize_t{1});
+        QVERIFY(PeerTookAll(ends[0]));
+    }
+    QCOMPARE(opened.load(), 0);
+    QCOMPARE(running.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     if (sayRestored) {
         const char restored = watchdog_protocol::kRestored;
         QCOMPARE(::write(ends[0], &restored, 1), ssize_t{1});
@@ -196,7 +222,7 @@ void RestoreGuardTest::watchdogRestoresOnlyWhenTheProgramGoesSilently()
     QCOMPARE(running.get(), outcome);
     ::close(ends[1]);
 
-    QCOMPARE(opened, changes);
+    QCOMPARE(opened.load(), changes);
     QCOMPARE(static_cast<int>(display.ChangeCalls().size()), changes);
     if (changes > 0) {
         QCOMPARE(display.ChangeCalls()[0].record.dmPelsWidth, std::uint32_t{1920});
@@ -270,11 +296,17 @@ void RestoreGuardTest::watchdogOutlivesEveryCatchableSignal()
     const pid_t pid = watchdog.Pid();
 
     QCOMPARE(::kill(pid, signo), 0);
-    QTest::qWait(100);
+    // Stopped by the SIGSTOP sent after it, with nothing left to deliver: the signal was
+    // taken, and it neither ended nor stopped the watchdog.
+    const siginfo_t stopped = StopAndWait(pid);
+    QCOMPARE(stopped.si_pid, pid);
+    QVERIFY2(stopped.si_code == CLD_STOPPED,
+             qPrintable(QString("not stopped: code %1, status %2").arg(stopped.si_code).arg(stopped.si_status)));
+    QCOMPARE(stopped.si_status, SIGSTOP);
+    QCOMPARE(PendingSignals(pid), QByteArray());
+    QCOMPARE(::kill(pid, SIGCONT), 0);
 
     QVERIFY2(!watchdog.Lost(), "the watchdog ended");
-    const QByteArray state = ProcessState(pid);
-    QVERIFY2(state == "S" || state == "R", state.constData()); // neither ended nor stopped
     watchdog.Release();
     QVERIFY(ProcessGone(pid)); // it still ends when released
 }

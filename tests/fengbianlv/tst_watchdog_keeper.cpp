@@ -4,11 +4,18 @@
 #include "memory_display.h"
 #include "restore_guard.h"
 #include "watchdog_keeper.h"
+#include "watchdog_probes.h"
 
+#include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTest>
 
+#include <array>
 #include <csignal>
+#include <memory>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zorvick;
 
@@ -17,6 +24,56 @@ namespace {
 bool ProcessGone(pid_t pid)
 {
     return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// One pass of the event loop over every socket it watches, after whatever is already
+// waiting: a byte goes into a socket pair of our own, and Run returns once the loop has
+// handed it to this notifier. The loop hands out every socket found ready in the same
+// pass, so had the keeper's socket been ready (its watchdog gone), the keeper would have
+// been told by then.
+class LoopPass {
+public:
+    LoopPass()
+    {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends_.data()) == 0)
+            notifier_ = std::make_unique<QSocketNotifier>(ends_[1], QSocketNotifier::Read);
+    }
+    ~LoopPass()
+    {
+        notifier_.reset();
+        for (const int end : ends_) {
+            if (end >= 0)
+                ::close(end);
+        }
+    }
+    LoopPass(const LoopPass&) = delete;
+    LoopPass& operator=(const LoopPass&) = delete;
+
+    bool Run()
+    {
+        if (notifier_ == nullptr)
+            return false;
+        QSignalSpy handed(notifier_.get(), &QSocketNotifier::activated);
+        const char byte = 'p';
+        char back = 0;
+        return ::write(ends_[0], &byte, 1) == 1 && handed.wait(5000) && ::read(ends_[1], &back, 1) == 1;
+    }
+
+private:
+    std::array<int, 2> ends_{-1, -1};
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
+
+// The sockets that the keeper watches for what turns them readable (an end of stream
+// among it), and -1 for any other watch.
+QList<int> Watched(const WatchdogKeeper& keeper)
+{
+    QList<int> sockets;
+    for (const QSocketNotifier* notifier : keeper.findChildren<QSocketNotifier*>()) {
+        if (notifier->isEnabled())
+            sockets << (notifier->type() == QSocketNotifier::Read ? static_cast<int>(notifier->socket()) : -1);
+    }
+    return sockets;
 }
 
 } // namespace
@@ -39,6 +96,7 @@ void WatchdogKeeperTest::initTestCase()
 
 void WatchdogKeeperTest::killedWatchdogIsReplacedFromTheEventLoop()
 {
+    LoopPass pass;
     MemoryDisplay display({{1920, 1080}, {1366, 768}}, {1366, 768});
     DisplayModeSwitcher switcher(display);
     RestoreGuard guard(switcher, 1920, 1080);
@@ -56,11 +114,25 @@ void WatchdogKeeperTest::killedWatchdogIsReplacedFromTheEventLoop()
         QVERIFY(!guard.Watchdog().Lost());
         QVERIFY(ProcessGone(before));
     }
-    // An idle event loop does not start more.
+    // An idle event loop does not start more. The last watchdog reads what the program says:
+    // it takes two bytes that the protocol passes over, the second sent once the first was
+    // taken, and lives after it (a watchdog that had gone would have dropped them); then
+    // the loop passes over the sockets, and the watchdog is the same, still there, with
+    // the keeper watching its connection alone.
     const pid_t kept = guard.Watchdog().Pid();
-    QTest::qWait(200);
+    for (int i = 0; i < 2; ++i) {
+        const char other = 'x';
+        QCOMPARE(::send(guard.Watchdog().Connection(), &other, 1, MSG_NOSIGNAL), ssize_t{1});
+        QVERIFY(PeerTookAll(guard.Watchdog().Connection()));
+        const siginfo_t stopped = StopAndWait(kept);
+        QVERIFY2(stopped.si_code == CLD_STOPPED, "the watchdog is gone");
+        QCOMPARE(::kill(kept, SIGCONT), 0);
+    }
+    QVERIFY(pass.Run());
     // cppcheck-suppress knownConditionTrueFalse
     QCOMPARE(guard.Watchdog().Pid(), kept);
+    QVERIFY(!guard.Watchdog().Lost());
+    QCOMPARE(Watched(keeper), QList<int>{guard.Watchdog().Connection()});
 
     guard.MarkRestored();
     QVERIFY(ProcessGone(kept));
@@ -69,6 +141,7 @@ void WatchdogKeeperTest::killedWatchdogIsReplacedFromTheEventLoop()
 
 void WatchdogKeeperTest::releasedWatchdogIsNotReplaced()
 {
+    LoopPass pass;
     MemoryDisplay display({{1920, 1080}, {1366, 768}}, {1366, 768});
     DisplayModeSwitcher switcher(display);
     RestoreGuard guard(switcher, 1920, 1080);
@@ -78,7 +151,9 @@ void WatchdogKeeperTest::releasedWatchdogIsNotReplaced()
         WatchdogKeeper keeper(guard);
         QVERIFY(guard.RestoreNow()); // the display is back: the watchdog is let go
         QVERIFY(ProcessGone(pid));
-        QTest::qWait(200); // the closed connection is not taken for a lost watchdog
+        // The closed connection is neither watched any more nor taken for a lost watchdog.
+        QCOMPARE(Watched(keeper), QList<int>());
+        QVERIFY(pass.Run());
         QVERIFY(!guard.Watchdog().Running());
     }
     // The keeper is gone before the guard: the guard tells it nothing more.

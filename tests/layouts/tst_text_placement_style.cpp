@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Labels draw a one-line text from a layout kept between paints, and large number texts from
-// pictures of their glyphs; what the pupil sees must be the toolkit's own drawing of that
-// text, pixel for pixel, for every text a label shows (the pictures to within the rounding of
-// their blending).
+// pictures of their glyphs, at the size and place their style holds; what the pupil sees must
+// be the toolkit's own drawing of that text there, pixel for pixel, for every text a label
+// shows (the pictures to within the rounding of their blending). The toolkit's drawing is
+// QPainter::drawText onto the label's own picture without its text, at the rectangle the
+// label hands its style, moved and sized as the style's numbers say.
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -12,8 +15,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "design_build.h"
 #include "design_fonts.h"
@@ -27,35 +30,62 @@ using namespace zorvick;
 
 namespace {
 
-// The same placement drawn by the toolkit's text layout at every paint.
-class ToolkitPlacement : public QProxyStyle {
+// Stands in for a label's style to see what the label asks of it: the rectangle, flags, font,
+// pen and text of the one text it draws. Draws nothing, so the label paints all but its text.
+class ItemTextProbe : public QProxyStyle {
 public:
-    explicit ToolkitPlacement(const TextPlacementStyle& kept)
-        : scale_(kept.Scale()), right_(kept.Right()), down_(kept.Down())
-    {
-    }
+    struct Asked {
+        QRect rect;
+        int flags = 0;
+        QFont font;
+        int pixels = 0; // the font's pixel size on the painter
+        QPen pen;
+        bool enabled = false;
+        QString text;
+    };
 
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole textRole) const override
     {
-        const int pixels = painter->fontInfo().pixelSize();
-        painter->save();
-        if (scale_ != 1.0) {
-            QFont font = painter->font();
-            font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * scale_))));
-            painter->setFont(font);
-        }
-        const auto toPixels = [pixels](double ems) { return static_cast<int>(std::lround(ems * pixels)); };
-        QProxyStyle::drawItemText(painter, rect.translated(toPixels(right_), toPixels(down_)), flags | Qt::TextDontClip,
-                                  palette, enabled, text, textRole);
-        painter->restore();
+        QPen pen = painter->pen();
+        if (textRole != QPalette::NoRole)
+            pen = QPen(palette.brush(textRole), pen.widthF());
+        asked.append(Asked{rect, flags, painter->font(), painter->fontInfo().pixelSize(), pen, enabled, text});
     }
 
-private:
-    double scale_;
-    double right_;
-    double down_;
+    mutable QList<Asked> asked;
 };
+
+QImage Drawn(QLabel* label)
+{
+    return label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The label with `text` as the toolkit draws it where `kept` places it: the label's picture
+// without its text, and QPainter::drawText of the text at the font size and in the rectangle
+// moved as the style says (in ems of the label's font size, whole pixels), not clipped to
+// that rectangle.
+QImage DrawnByTheToolkit(QLabel* label, TextPlacementStyle& kept, QString& problem)
+{
+    ItemTextProbe probe;
+    label->setStyle(&probe);
+    QImage drawn = Drawn(label);
+    label->setStyle(&kept);
+    if (probe.asked.size() != 1 || !probe.asked.front().enabled || probe.asked.front().text != label->text()) {
+        problem = QStringLiteral("the label asked its style %1 times for its text").arg(probe.asked.size());
+        return {};
+    }
+    const ItemTextProbe::Asked& asked = probe.asked.front();
+    const auto pixels = [&asked](double ems) { return static_cast<int>(std::lround(ems * asked.pixels)); };
+    QFont font = asked.font;
+    font.setPixelSize(std::max(1, pixels(kept.Scale())));
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(asked.pen);
+    painter.drawText(asked.rect.translated(pixels(kept.Right()), pixels(kept.Down())), asked.flags | Qt::TextDontClip,
+                     asked.text);
+    return drawn;
+}
 
 // Every text a label of the design may show: its own, those it is said to show as well,
 // and for a number label every number of its width.
@@ -77,11 +107,6 @@ QStringList TextsOf(const QLabel* label)
     return texts;
 }
 
-QImage Drawn(QLabel* label)
-{
-    return label->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // A glyph drawn from its picture is blended twice (into the picture, then onto the label)
 // where the toolkit fills its outline once: edge pixels may differ by a few levels, at most
 // 19 of 255 in every text of both designs.
@@ -93,23 +118,51 @@ bool Near(QRgb a, QRgb b, int tolerance)
            && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-// The first pixel where the two pictures differ by more than `tolerance` in a channel, or an
-// empty text.
-QString FirstDifference(const QImage& kept, const QImage& toolkit, int tolerance)
+// Where the text's ink lies: the pixels that differ from the label's picture without a text
+// by more than `tolerance`.
+QRect Ink(const QImage& drawn, const QImage& blank, int tolerance)
+{
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (!Near(drawn.pixel(x, y), blank.pixel(x, y), tolerance))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+QString Place(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The first pixel where the two pictures differ by more than `tolerance` in a channel, with
+// where each has the text's ink, or an empty text.
+QString FirstDifference(const QImage& kept, const QImage& toolkit, const QImage& blank, int tolerance)
 {
     if (kept.size() != toolkit.size())
         return QStringLiteral("sizes differ");
     for (int y = 0; y < kept.height(); ++y) {
         for (int x = 0; x < kept.width(); ++x) {
             if (!Near(kept.pixel(x, y), toolkit.pixel(x, y), tolerance))
-                return QStringLiteral("pixel %1,%2: %3 instead of %4")
+                return QStringLiteral("pixel %1,%2: %3 instead of %4; ink at %5 instead of %6")
                     .arg(x)
                     .arg(y)
                     .arg(kept.pixel(x, y), 8, 16)
-                    .arg(toolkit.pixel(x, y), 8, 16);
+                    .arg(toolkit.pixel(x, y), 8, 16)
+                    .arg(Place(Ink(kept, blank, tolerance)), Place(Ink(toolkit, blank, tolerance)));
         }
     }
     return QString();
+}
+
+// Whether the style draws `text` from pictures of its glyphs: a number text in a font larger
+// than the toolkit's glyph cache.
+bool FromPictures(const QString& text, const QFont& font)
+{
+    return !text.isEmpty() && QFontInfo(font).pixelSize() > kToolkitCachedGlyphPixels
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-'; });
 }
 
 } // namespace
@@ -147,20 +200,26 @@ private slots:
             auto* kept = dynamic_cast<TextPlacementStyle*>(label->style());
             if (kept == nullptr)
                 continue;
-            ToolkitPlacement toolkit(*kept);
             const QStringList texts = TextsOf(label);
             for (const QString& text : texts) {
+                if (text.isEmpty())
+                    continue; // the label asks nothing of its style
+                const QString what = QStringLiteral("%1 \"%2\"").arg(label->objectName(), text);
+                label->setText(QString());
+                const QImage blank = Drawn(label);
                 label->setText(text);
                 // Twice: the first paint lays the text out, the second draws the kept layout.
                 Drawn(label);
                 const QImage fromKept = Drawn(label);
-                label->setStyle(&toolkit);
-                const QImage fromToolkit = Drawn(label);
-                label->setStyle(kept);
-                const int tolerance = DrawnFromNumberGlyphs(text, label->font()) ? kPictureRounding : 0;
-                const QString difference = FirstDifference(fromKept, fromToolkit, tolerance);
-                QVERIFY2(difference.isEmpty(),
-                         qPrintable(QStringLiteral("%1 \"%2\": %3").arg(label->objectName(), text, difference)));
+                QString problem;
+                const QImage fromToolkit = DrawnByTheToolkit(label, *kept, problem);
+                QVERIFY2(problem.isEmpty(), qPrintable(what + QStringLiteral(": ") + problem));
+                QVERIFY2(fromToolkit != blank, qPrintable(what + QStringLiteral(": the toolkit drew no ink")));
+                QFont scaled = label->font();
+                scaled.setPixelSize(static_cast<int>(std::lround(kept->Scale() * label->font().pixelSize())));
+                const int tolerance = FromPictures(text, scaled) ? kPictureRounding : 0;
+                const QString difference = FirstDifference(fromKept, fromToolkit, blank, tolerance);
+                QVERIFY2(difference.isEmpty(), qPrintable(what + QStringLiteral(": ") + difference));
                 ++compared;
             }
         }
