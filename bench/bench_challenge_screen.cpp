@@ -5,11 +5,11 @@
 // with the clock labels; each once as the handler alone and once with the
 // repaint that follows, the repaints also on the design fitted (scaled) to a
 // 1920 x 1080 screen.
-#include "challenge_screen.h"
-#include "challenge_window.h"
-#include "design_fit.h"
-#include "design_fonts.h"
-#include "toolkit_environment.h"
+#include "challenge/challenge_screen.h"
+#include "challenge/challenge_window.h"
+#include "layouts/design/design_fit.h"
+#include "layouts/fonts/design_fonts.h"
+#include "startup/toolkit_environment.h"
 
 #include <QApplication>
 #include <QKeyEvent>

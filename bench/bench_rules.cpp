@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Cost of the rules alone: judging one key and one clock tick.
-#include "challenge_rules.h"
+#include "challenge/rules/challenge_rules.h"
 
 #include <QTest>
 

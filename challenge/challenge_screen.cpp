@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "challenge_screen.h"
+#include "challenge/challenge_screen.h"
 
-#include "challenge_window.h"
+#include "challenge/challenge_window.h"
 
 #include <QEventLoop>
 #include <QPixmapCache>

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "challenge_rules.h"
-#include "design_fit.h"
-#include "layout_pair.h"
-#include "screen_time.h"
+#include "challenge/rules/challenge_rules.h"
+#include "challenge/screen_time.h"
+#include "layouts/design/design_fit.h"
+#include "layouts/pair/layout_pair.h"
 
 #include <QObject>
 #include <QPointer>

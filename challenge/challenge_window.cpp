@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "challenge_window.h"
+#include "challenge/challenge_window.h"
 
-#include "challenge_messages.h"
+#include "challenge/rules/challenge_messages.h"
 
-#include "design_build.h"
-#include "design_accessibility.h"
-#include "design_look.h"
-#include "design_shift.h"
-#include "enter_press.h"
-#include "typing_guard.h"
+#include "challenge/typing_guard.h"
+#include "layouts/design/design_build.h"
+#include "layouts/design/design_shift.h"
+#include "layouts/interaction/design_accessibility.h"
+#include "layouts/interaction/enter_press.h"
+#include "layouts/look/design_look.h"
 #include "ui_challenge.h"
 
 #include <QCloseEvent>

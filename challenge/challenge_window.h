@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "challenge_rules.h"
-#include "design_fit.h"
-#include "layout_pair.h"
-#include "paced_repaint.h"
-#include "screen_time.h"
+#include "challenge/paced_repaint.h"
+#include "challenge/rules/challenge_rules.h"
+#include "challenge/screen_time.h"
+#include "layouts/design/design_fit.h"
+#include "layouts/pair/layout_pair.h"
 
 #include <QWidget>
 

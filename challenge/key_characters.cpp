@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "key_characters.h"
+#include "challenge/key_characters.h"
 
-#include "key_codes.h"
+#include "challenge/rules/key_codes.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "local_clock.h"
+#include "challenge/local_clock.h"
 
 #include <QDateTime>
 #include <QTime>

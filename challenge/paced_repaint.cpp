@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "paced_repaint.h"
+#include "challenge/paced_repaint.h"
 
 #include <QWidget>
 

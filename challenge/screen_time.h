@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "local_clock.h"
-#include "waiting_input.h"
+#include "challenge/local_clock.h"
+#include "challenge/waiting_input.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "typing_guard.h"
+#include "challenge/typing_guard.h"
 
-#include "key_characters.h"
+#include "challenge/key_characters.h"
 
 #include <QDropEvent>
 #include <QEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "waiting_input.h"
+#include "challenge/waiting_input.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

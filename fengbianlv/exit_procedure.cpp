@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "exit_procedure.h"
+#include "fengbianlv/exit_procedure.h"
 
-#include "game_modes.h"
-#include "saved_mode_reader.h"
+#include "fengbianlv/modes/game_modes.h"
+#include "fengbianlv/saved_file/saved_mode_reader.h"
 
 namespace zorvick {
 

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "display_mode_switcher.h"
-#include "layout_pair.h"
-#include "restore_guard.h"
-#include "saved_mode_file.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
+#include "fengbianlv/watchdog/game/restore_guard.h"
+#include "layouts/pair/layout_pair.h"
 
 #include <string>
 

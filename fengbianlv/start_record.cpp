@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "start_record.h"
+#include "fengbianlv/start_record.h"
 
-#include "game_modes.h"
-#include "numeric_text.h"
-#include "program_log.h"
-#include "saved_mode_reader.h"
+#include "fengbianlv/modes/game_modes.h"
+#include "fengbianlv/saved_file/numeric_text.h"
+#include "fengbianlv/saved_file/saved_mode_reader.h"
+#include "program_log/program_log.h"
 
 #include <cerrno>
 #include <climits>

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "display_mode_switcher.h"
-#include "saved_mode_file.h"
-#include "screen_size.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/modes/screen_size.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
 
 #include <string>
 

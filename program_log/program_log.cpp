@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "program_log.h"
+#include "program_log/program_log.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -5,7 +5,7 @@
 // time in front. The
 // game and its watchdog both add to it; each line goes in with one write to a handle opened
 // for appending only, so that lines of the two never mix, and nothing keeps the file open.
-#include "program_log.h"
+#include "program_log/program_log.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

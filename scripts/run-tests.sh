@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
 # Runs one ctest test preset (CMakePresets.json) of a configured build, as many
-# tests at a time as there are cores. ctest counts a skipped test as passed;
+# tests at a time as there are cores (or CTEST_PARALLEL_LEVEL). ctest counts a skipped test as passed;
 # here any test that did not run fails the run, named with the reason it gave
 # (the line saying skipped, else its last line).
 #   scripts/run-tests.sh PRESET [ctest options...]     e.g. run-tests.sh e2e -R stall
@@ -13,7 +13,7 @@ preset=$1
 shift
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
-ctest --preset "$preset" -j "$(nproc)" --output-junit "$report" "$@"
+ctest --preset "$preset" -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-junit "$report" "$@"
 python3 - "$report" "$preset" <<'PY'
 import re
 import sys

@@ -22,13 +22,13 @@
 //   in memory) / record written|kept|not-written WxH / watchdog PID|none /
 //   switched WxH accepted|refused|no / ready /
 //   exit saved|measured|nothing deleted|kept / released
-#include "display_backend_factory.h"
-#include "display_mode_switcher.h"
-#include "exit_procedure.h"
-#include "launch_choice.h"
-#include "restore_guard.h"
-#include "saved_mode_file.h"
-#include "start_record.h"
+#include "fengbianlv/exit_procedure.h"
+#include "fengbianlv/modes/display_backend_factory.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
+#include "fengbianlv/start_record.h"
+#include "fengbianlv/watchdog/game/restore_guard.h"
+#include "startup/launch_choice.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "heap_tuning.h"
+#include "startup/heap_tuning.h"
 
-#include "program_log.h"
+#include "program_log/program_log.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "launch_choice.h"
+#include "startup/launch_choice.h"
 
-#include "numeric_text.h"
+#include "fengbianlv/saved_file/numeric_text.h"
 
 namespace zorvick {
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "layout_pair.h"
+#include "layouts/pair/layout_pair.h"
 
 #include <string_view>
 

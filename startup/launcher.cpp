@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "launcher.h"
+#include "startup/launcher.h"
 
-#include "display_backend_factory.h"
-#include "exit_procedure.h"
-#include "program_log.h"
-#include "running_copy.h"
-#include "saved_mode_file.h"
+#include "fengbianlv/exit_procedure.h"
+#include "fengbianlv/modes/display_backend_factory.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
+#include "program_log/program_log.h"
+#include "startup/running_copy.h"
 #include "ui_launcher.h"
-#include "welcome_screen.h"
+#include "welcome/welcome_screen.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

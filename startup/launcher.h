@@ -2,17 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "display_backend.h"
-#include "display_mode_switcher.h"
-#include "design_fit.h"
-#include "launch_choice.h"
-#include "numlock.h"
-#include "restore_guard.h"
-#include "single_copy.h"
-#include "start_record.h"
-#include "system_link_opener.h"
-#include "termination_signals.h"
-#include "watchdog_keeper.h"
+#include "fengbianlv/event_loop/termination_signals.h"
+#include "fengbianlv/event_loop/watchdog_keeper.h"
+#include "fengbianlv/modes/display_backend.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/start_record.h"
+#include "fengbianlv/watchdog/game/restore_guard.h"
+#include "layouts/design/design_fit.h"
+#include "startup/launch_choice.h"
+#include "startup/numlock.h"
+#include "startup/single_copy.h"
+#include "welcome/system_link_opener.h"
 
 #include <QWidget>
 

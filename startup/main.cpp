@@ -2,14 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Zorvick: a full-screen number-typing challenge for school pupils.
 
-#include "font_setup.h"
-#include "heap_tuning.h"
-#include "launcher.h"
-#include "layout_resources.h"
-#include "program_log.h"
-#include "toolkit_environment.h"
-#include "toolkit_messages.h"
-#include "toolkit_translations.h"
+#include "layouts/design/layout_resources.h"
+#include "layouts/fonts/font_setup.h"
+#include "program_log/program_log.h"
+#include "startup/heap_tuning.h"
+#include "startup/launcher.h"
+#include "startup/toolkit_environment.h"
+#include "startup/toolkit_messages.h"
+#include "startup/toolkit_translations.h"
 
 #include <QApplication>
 

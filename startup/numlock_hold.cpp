@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "numlock.h"
+#include "startup/numlock.h"
 
-#include "program_log.h"
+#include "program_log/program_log.h"
 
 namespace zorvick {
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // NumLock on Windows: its toggle state from GetKeyState, changed by one press and release
 // of the NumLock key sent through SendInput (Windows has no call that sets it directly).
-#include "numlock.h"
+#include "startup/numlock.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 // NumLock on X11: the lock of the modifier that the keyboard map gives the Num_Lock key,
 // through XKB on the core keyboard. Opens a connection of its own for each call, so it
 // works the same before the toolkit's connection exists and after it is gone.
-#include "numlock.h"
+#include "startup/numlock.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "running_copy.h"
+#include "startup/running_copy.h"
 
-#include "program_log.h"
+#include "program_log/program_log.h"
 
 #include <cwchar>
 #include <string>

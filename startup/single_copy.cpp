@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "single_copy.h"
+#include "startup/single_copy.h"
 
 #include <QDir>
 #include <QStandardPaths>

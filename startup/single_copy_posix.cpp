@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "single_copy.h"
+#include "startup/single_copy.h"
 
-#include "program_log.h"
+#include "program_log/program_log.h"
 
 #include <QDir>
 #include <QLockFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "link_opener.h"
+#include "welcome/link_opener.h"
 
 namespace zorvick {
 

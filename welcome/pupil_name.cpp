@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "pupil_name.h"
+#include "welcome/pupil_name.h"
 
 #include <QTextBoundaryFinder>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "link_opener.h"
+#include "welcome/link_opener.h"
 
 #include <QString>
 

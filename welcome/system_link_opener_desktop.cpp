@@ -3,9 +3,9 @@
 // The link opener on Linux and other desktops: the address goes to the desktop's own
 // opener through Qt, which runs xdg-open on X11 and asks the desktop portal on Wayland and
 // in sandboxes. Nothing is run through a shell and nothing waits for the browser.
-#include "system_link_opener.h"
+#include "welcome/system_link_opener.h"
 
-#include "program_log.h"
+#include "program_log/program_log.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -3,9 +3,9 @@
 // The link opener on Windows: the command line "Explorer <address>" as a new process whose
 // window opens minimized and active, as the program always opened its links there. The
 // program is the Windows folder's explorer.exe, named by its full path.
-#include "system_link_opener.h"
+#include "welcome/system_link_opener.h"
 
-#include "program_log.h"
+#include "program_log/program_log.h"
 
 #include <windows.h>
 

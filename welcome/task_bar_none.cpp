@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Platforms where the program cannot keep a window off the task bar: the window keeps its
 // task-bar entry there.
-#include "task_bar.h"
+#include "welcome/task_bar.h"
 
 namespace zorvick {
 

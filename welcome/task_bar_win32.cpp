@@ -3,7 +3,7 @@
 // The task-bar exclusion on Windows: the shell's task list drops the window's button
 // (ITaskbarList::DeleteTab). Unlike a tool-window style, this keeps the window in Alt+Tab.
 // The shell adds the button when the window appears, so the button is removed just after.
-#include "task_bar.h"
+#include "welcome/task_bar.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The task-bar exclusion on X11: the window manager's _NET_WM_STATE_SKIP_TASKBAR state,
 // written on Qt's own xcb connection.
-#include "task_bar.h"
+#include "welcome/task_bar.h"
 
 #include <QGuiApplication>
 #include <QWidget>

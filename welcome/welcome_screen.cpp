@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "welcome_screen.h"
+#include "welcome/welcome_screen.h"
 
-#include "challenge_screen.h"
-#include "design_build.h"
-#include "design_accessibility.h"
-#include "design_cursors.h"
-#include "design_look.h"
-#include "design_shift.h"
-#include "enter_press.h"
-#include "key_codes.h"
-#include "link_opener.h"
-#include "maker_links.h"
-#include "pupil_name.h"
-#include "task_bar.h"
+#include "challenge/challenge_screen.h"
+#include "challenge/rules/key_codes.h"
+#include "layouts/design/design_build.h"
+#include "layouts/design/design_shift.h"
+#include "layouts/design/maker_links.h"
+#include "layouts/interaction/design_accessibility.h"
+#include "layouts/interaction/enter_press.h"
+#include "layouts/look/design_cursors.h"
+#include "layouts/look/design_look.h"
 #include "ui_welcome.h"
+#include "welcome/link_opener.h"
+#include "welcome/pupil_name.h"
+#include "welcome/task_bar.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "design_fit.h"
-#include "layout_pair.h"
+#include "layouts/design/design_fit.h"
+#include "layouts/pair/layout_pair.h"
 
 #include <QString>
 #include <QWidget>

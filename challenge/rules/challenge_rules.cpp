@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "challenge_rules.h"
+#include "challenge/rules/challenge_rules.h"
 
-#include "challenge_messages.h"
-#include "clock_math.h"
-#include "display_texts.h"
-#include "grade.h"
-#include "key_codes.h"
-#include "typed_number.h"
+#include "challenge/rules/challenge_messages.h"
+#include "challenge/rules/clock_math.h"
+#include "challenge/rules/display_texts.h"
+#include "challenge/rules/grade.h"
+#include "challenge/rules/key_codes.h"
+#include "challenge/rules/typed_number.h"
 
 #include <array>
 

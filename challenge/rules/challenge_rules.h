@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "challenge_view.h"
+#include "challenge/rules/challenge_view.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "challenge_view.h"
+#include "challenge/rules/challenge_view.h"
 
 namespace zorvick {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "clock_math.h"
+#include "challenge/rules/clock_math.h"
 
-#include "round_half_even.h"
+#include "rounding/round_half_even.h"
 
 #include <cmath>
 #include <limits>

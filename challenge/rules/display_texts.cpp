@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "display_texts.h"
+#include "challenge/rules/display_texts.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "typed_number.h"
+#include "challenge/rules/typed_number.h"
 
 #include <algorithm>
 #include <string>

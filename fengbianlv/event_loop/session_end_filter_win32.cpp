@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "session_end_filter.h"
+#include "fengbianlv/event_loop/session_end_filter.h"
 
 #include <QByteArray>
 
-#include "windows_api.h"
+#include "fengbianlv/win32/windows_api.h"
 
 #include <utility>
 

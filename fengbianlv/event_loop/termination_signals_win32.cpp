@@ -3,15 +3,15 @@
 // The ways Windows tells a program to end, brought into the Qt event loop as
 // TerminationSignals::received(): the console's control events (only a
 // program that has a console gets them) and the end of the session.
-#include "termination_signals.h"
+#include "fengbianlv/event_loop/termination_signals.h"
 
-#include "program_log.h"
-#include "session_end_filter.h"
+#include "fengbianlv/event_loop/session_end_filter.h"
+#include "program_log/program_log.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include "windows_api.h"
+#include "fengbianlv/win32/windows_api.h"
 
 #include <atomic>
 

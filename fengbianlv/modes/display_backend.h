@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "mode_record.h"
-#include "screen_size.h"
+#include "fengbianlv/modes/mode_record.h"
+#include "fengbianlv/modes/screen_size.h"
 
 namespace zorvick {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "display_backend_factory.h"
+#include "fengbianlv/modes/display_backend_factory.h"
 
-#include "null_display.h"
-#include "program_log.h"
-#include "xrandr_display.h"
+#include "fengbianlv/modes/null_display.h"
+#include "fengbianlv/modes/xrandr_display.h"
+#include "program_log/program_log.h"
 
 #include <cstdlib>
 

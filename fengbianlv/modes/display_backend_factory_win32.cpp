@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "display_backend_factory.h"
+#include "fengbianlv/modes/display_backend_factory.h"
 
-#include "win32_display.h"
+#include "fengbianlv/modes/win32_display.h"
 
 namespace zorvick {
 

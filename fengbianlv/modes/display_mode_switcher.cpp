@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "display_mode_switcher.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
 
-#include "program_log.h"
-#include "whole_pixels.h"
+#include "fengbianlv/modes/whole_pixels.h"
+#include "program_log/program_log.h"
 
 namespace zorvick {
 namespace {

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "layout_pair.h"
-#include "screen_size.h"
+#include "fengbianlv/modes/screen_size.h"
+#include "layouts/pair/layout_pair.h"
 
 namespace zorvick {
 

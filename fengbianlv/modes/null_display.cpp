@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "null_display.h"
+#include "fengbianlv/modes/null_display.h"
 
 namespace zorvick {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "win32_display.h"
+#include "fengbianlv/modes/win32_display.h"
 
-#include "windows_api.h"
+#include "fengbianlv/win32/windows_api.h"
 
 #include <cstdint>
 

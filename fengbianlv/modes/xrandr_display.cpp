@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "xrandr_display.h"
+#include "fengbianlv/modes/xrandr_display.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "numeric_text.h"
+#include "fengbianlv/saved_file/numeric_text.h"
 
 #include <charconv>
 #include <limits>

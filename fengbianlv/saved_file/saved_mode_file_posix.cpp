@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "saved_mode_file.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -10,11 +10,11 @@
 // Another program that has the file open for a moment (a virus scanner, the
 // search indexer, OneDrive) is waited for, up to a second, at the move, the
 // deletion and the removal (RetryWhileInUse).
-#include "saved_mode_file.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
 
-#include "win32_files.h"
+#include "fengbianlv/win32/win32_files.h"
 
-#include "windows_api.h"
+#include "fengbianlv/win32/windows_api.h"
 
 #include <cerrno>
 

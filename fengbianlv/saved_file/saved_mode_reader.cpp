@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "saved_mode_reader.h"
+#include "fengbianlv/saved_file/saved_mode_reader.h"
 
-#include "numeric_text.h"
-#include "whole_pixels.h"
+#include "fengbianlv/modes/whole_pixels.h"
+#include "fengbianlv/saved_file/numeric_text.h"
 
 #include <cmath>
 #include <limits>

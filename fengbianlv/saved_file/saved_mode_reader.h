@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "screen_size.h"
+#include "fengbianlv/modes/screen_size.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Opening and closing the saved display-mode file on Linux and other POSIX
 // systems; the reading of its fields is in saved_mode_reader.cpp.
-#include "saved_mode_reader.h"
+#include "fengbianlv/saved_file/saved_mode_reader.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Opening and closing the saved display-mode file on Windows; the reading of
 // its fields is in saved_mode_reader.cpp.
-#include "saved_mode_reader.h"
+#include "fengbianlv/saved_file/saved_mode_reader.h"
 
-#include "win32_files.h"
+#include "fengbianlv/win32/win32_files.h"
 
-#include "windows_api.h"
+#include "fengbianlv/win32/windows_api.h"
 
 namespace zorvick {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "win32_files.h"
+#include "fengbianlv/win32/win32_files.h"
 
-#include "reparse_tags.h"
+#include "fengbianlv/saved_file/reparse_tags.h"
 
 #include <cerrno>
 

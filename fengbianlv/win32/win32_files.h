@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "windows_api.h"
+#include "fengbianlv/win32/windows_api.h"
 
 #include <functional>
 #include <string>

@@ -6,9 +6,9 @@
 // moves only when the test moves it, and helpers that drive it the way a
 // pupil does: keys into the focused window, clicks on the buttons.
 
-#include "challenge_screen.h"
-#include "challenge_window.h"
-#include "design_fonts.h"
+#include "challenge/challenge_screen.h"
+#include "challenge/challenge_window.h"
+#include "layouts/fonts/design_fonts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // The two clocks of the challenge screen driven by the real Timer1, with a
 // clock the test moves: the 2-second ending, input waiting behind a stall, the
 // time-of-day ending, Play again and the buttons pressed from the keyboard.
-#include "challenge_messages.h"
-#include "screen_fixture.h"
+#include "challenge/rules/challenge_messages.h"
+#include "tests/challenge/screen_fixture.h"
 
 using namespace zorvick;
 using namespace zorvick::testing;

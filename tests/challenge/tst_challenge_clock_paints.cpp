@@ -3,9 +3,9 @@
 // What the screen shows of the two clocks: Timer1 ticks every 7 ms, the clocks are painted
 // once per display frame, and every ending shows the last tick's values at once. The tests
 // run Timer1's ticks themselves, with stamps they choose.
-#include "challenge_messages.h"
-#include "screen_fixture.h"
-#include "paint_counter.h"
+#include "challenge/rules/challenge_messages.h"
+#include "tests/challenge/screen_fixture.h"
+#include "tests/support/paint_counter.h"
 
 #include <QImage>
 #include <QPixmap>

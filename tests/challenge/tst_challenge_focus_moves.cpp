@@ -4,7 +4,7 @@
 // screen reader announces each control that gets the focus, so the focus must never pass
 // through another control on the way (for instance through Back while the box is disabled
 // before Play again is shown).
-#include "screen_fixture.h"
+#include "tests/challenge/screen_fixture.h"
 
 #include <QPointer>
 

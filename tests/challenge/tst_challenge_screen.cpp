@@ -3,9 +3,9 @@
 // The challenge screen as an object: load, the design it is built from in
 // both layouts, showing it again, Back and the close box, the modal showing,
 // what a screen reader reads, and labels written only when they change.
-#include "challenge_messages.h"
-#include "challenge_design_table.h"
-#include "screen_fixture.h"
+#include "challenge/rules/challenge_messages.h"
+#include "tests/challenge/screen_fixture.h"
+#include "tests/layouts/challenge_design_table.h"
 
 #include <QAccessible>
 #include <QPixmap>

@@ -3,8 +3,8 @@
 // Typing into the challenge screen through real key events: what reaches the
 // box, the judging of every character, the key endings, and every other way
 // in to the box that must stay closed.
-#include "challenge_messages.h"
-#include "screen_fixture.h"
+#include "challenge/rules/challenge_messages.h"
+#include "tests/challenge/screen_fixture.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

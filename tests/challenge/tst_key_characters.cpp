@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Which key presses type which characters, and which reach the box unjudged.
-#include "key_characters.h"
+#include "challenge/key_characters.h"
 
 #include <QKeyEvent>
 #include <QTest>

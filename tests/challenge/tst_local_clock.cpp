@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The real clock: the local time of day in milliseconds, the zone looked up once per second.
-#include "local_clock.h"
+#include "challenge/local_clock.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Controls that change faster than the screen shows them are painted once per display
 // frame: which changes begin a frame, and what a held control shows on the screen.
-#include "paced_repaint.h"
-#include "paint_counter.h"
+#include "challenge/paced_repaint.h"
+#include "tests/support/paint_counter.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -33,13 +33,13 @@
 // control stacked above it covers are not compared. Exits 0 when every check passes,
 // 1 when one fails (with the reason on standard error), 2 on bad usage. With
 // ZORVICK_PIXELS_SAVE=DIR, each control's crop and drawing are saved there.
-#include "challenge_messages.h"
-#include "challenge_rules.h"
-#include "challenge_window.h"
-#include "design_fit.h"
-#include "design_fonts.h"
-#include "layout_pair.h"
-#include "toolkit_environment.h"
+#include "challenge/challenge_window.h"
+#include "challenge/rules/challenge_messages.h"
+#include "challenge/rules/challenge_rules.h"
+#include "layouts/design/design_fit.h"
+#include "layouts/fonts/design_fonts.h"
+#include "layouts/pair/layout_pair.h"
+#include "startup/toolkit_environment.h"
 
 #include <QApplication>
 #include <QColor>

@@ -5,8 +5,8 @@
 //   display_driver list        the modes the back-end enumerates, "WxH" a line
 //   display_driver size        GetScreenSize: "W H"
 //   display_driver set W H     SetDisplayMode; "accepted" (exit 0) or "refused" (exit 3)
-#include "display_backend_factory.h"
-#include "display_mode_switcher.h"
+#include "fengbianlv/modes/display_backend_factory.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -9,14 +9,14 @@
 //   crash  aborts (SIGABRT), as a crash would
 //   exit   runs Exit on the wide layout and returns 0
 // It prints "watchdog PID", then "switched" once the display is switched.
-#include "display_backend_factory.h"
-#include "display_mode_switcher.h"
-#include "exit_procedure.h"
-#include "numeric_text.h"
-#include "restore_guard.h"
-#include "saved_mode_file.h"
-#include "termination_signals.h"
-#include "watchdog_keeper.h"
+#include "fengbianlv/event_loop/termination_signals.h"
+#include "fengbianlv/event_loop/watchdog_keeper.h"
+#include "fengbianlv/exit_procedure.h"
+#include "fengbianlv/modes/display_backend_factory.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/saved_file/numeric_text.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
+#include "fengbianlv/watchdog/game/restore_guard.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "display_mode_switcher.h"
-#include "exit_procedure.h"
-#include "memory_display.h"
-#include "restore_guard.h"
+#include "fengbianlv/exit_procedure.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/watchdog/game/restore_guard.h"
+#include "tests/support/memory_display.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "reparse_tags.h"
+#include "fengbianlv/saved_file/reparse_tags.h"
 
 #include <QTest>
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "borrowed_display.h"
-#include "display_mode_switcher.h"
-#include "file_bytes.h"
-#include "display_watchdog.h"
-#include "memory_display.h"
-#include "restore_guard.h"
-#include "saved_mode_file.h"
-#include "stderr_capture.h"
-#include "watchdog_process.h"
-#include "watchdog_probes.h"
-#include "watchdog_protocol.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
+#include "fengbianlv/watchdog/game/restore_guard.h"
+#include "fengbianlv/watchdog/game/watchdog_process.h"
+#include "fengbianlv/watchdog/helper/display_watchdog.h"
+#include "fengbianlv/watchdog/watchdog_protocol.h"
+#include "tests/support/borrowed_display.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/memory_display.h"
+#include "tests/support/stderr_capture.h"
+#include "tests/support/watchdog_probes.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "file_bytes.h"
-#include "saved_mode_file.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
+#include "tests/support/file_bytes.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "numeric_text.h"
-#include "saved_mode_reader.h"
+#include "fengbianlv/saved_file/numeric_text.h"
+#include "fengbianlv/saved_file/saved_mode_reader.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "display_mode_switcher.h"
-#include "memory_display.h"
-#include "start_record.h"
-#include "stderr_capture.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/start_record.h"
+#include "tests/support/memory_display.h"
+#include "tests/support/stderr_capture.h"
 
 #include <QTest>
 

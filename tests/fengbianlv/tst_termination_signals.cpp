@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "termination_signals.h"
+#include "fengbianlv/event_loop/termination_signals.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "display_mode_switcher.h"
-#include "memory_display.h"
-#include "restore_guard.h"
-#include "watchdog_keeper.h"
-#include "watchdog_probes.h"
+#include "fengbianlv/event_loop/watchdog_keeper.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/watchdog/game/restore_guard.h"
+#include "tests/support/memory_display.h"
+#include "tests/support/watchdog_probes.h"
 
 #include <QSignalSpy>
 #include <QSocketNotifier>

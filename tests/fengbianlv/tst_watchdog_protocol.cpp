@@ -3,11 +3,11 @@
 // What the game tells its display watchdog of the mode measured at start, and
 // how the watchdog reads it: the kWholeMode word, its text, and the watchdog
 // putting back the whole mode or, without a readable word, the size alone.
-#include "borrowed_display.h"
-#include "display_watchdog.h"
-#include "memory_display.h"
-#include "stderr_capture.h"
-#include "watchdog_protocol.h"
+#include "fengbianlv/watchdog/helper/display_watchdog.h"
+#include "fengbianlv/watchdog/watchdog_protocol.h"
+#include "tests/support/borrowed_display.h"
+#include "tests/support/memory_display.h"
+#include "tests/support/stderr_capture.h"
 
 #include <QTest>
 

@@ -5,16 +5,16 @@
 // as the launcher makes it (measure, record, guard, switch) to the mode shown
 // afterwards. The display lists every size at 60 Hz first, as drivers do, so a
 // restore of the size alone gets 60 Hz.
-#include "borrowed_display.h"
-#include "display_mode_switcher.h"
-#include "display_watchdog.h"
-#include "exit_procedure.h"
-#include "file_bytes.h"
-#include "memory_display.h"
-#include "restore_guard.h"
-#include "start_record.h"
-#include "stderr_capture.h"
-#include "watchdog_protocol.h"
+#include "fengbianlv/exit_procedure.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/start_record.h"
+#include "fengbianlv/watchdog/game/restore_guard.h"
+#include "fengbianlv/watchdog/helper/display_watchdog.h"
+#include "fengbianlv/watchdog/watchdog_protocol.h"
+#include "tests/support/borrowed_display.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/memory_display.h"
+#include "tests/support/stderr_capture.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -14,8 +14,8 @@
 //  - the best score never falls while the screen stays loaded;
 //  - the grade is empty or 0 to 10 and belongs to the best score;
 //  - the focus is always on a visible, enabled control.
-#include "challenge_rules.h"
-#include "rules_model.h"
+#include "challenge/rules/challenge_rules.h"
+#include "tests/fuzz/rules_model.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

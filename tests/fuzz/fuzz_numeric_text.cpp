@@ -5,7 +5,7 @@
 //   [+-] digits [. digits] [(E|D) [+-] digits]   (at least one mantissa digit)
 // converted by the C library's strtod, which rounds correctly. Both sides must
 // give the same double, sign of zero included.
-#include "numeric_text.h"
+#include "fengbianlv/saved_file/numeric_text.h"
 
 #include <cmath>
 #include <cstdint>

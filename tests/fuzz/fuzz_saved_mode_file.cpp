@@ -11,8 +11,8 @@
 //    The file must hold exactly "<width>,<height>\r\n\r\n", texts that can
 //    stand as plain fields must come back unchanged, and sizes written as the
 //    launcher writes them must read back as that display mode.
-#include "saved_mode_file.h"
-#include "saved_mode_reader.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
+#include "fengbianlv/saved_file/saved_mode_reader.h"
 
 #include <cstdint>
 #include <cstdio>

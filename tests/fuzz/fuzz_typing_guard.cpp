@@ -16,7 +16,7 @@
 //  - a plain key (no Ctrl, Alt or Meta) carrying printable text has exactly
 //    that text judged, and Backspace is judged as 8 with any modifiers but
 //    Ctrl without Alt, which makes it 127 (DEL).
-#include "typing_guard.h"
+#include "challenge/typing_guard.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "rules_model.h"
+#include "tests/fuzz/rules_model.h"
 
 #include <cmath>
 #include <cstdlib>

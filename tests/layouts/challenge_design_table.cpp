@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "challenge_design_table.h"
+#include "tests/layouts/challenge_design_table.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // form against it; the screen tests check the loaded window.
 #pragma once
 
-#include "expected_control.h"
+#include "tests/layouts/expected_control.h"
 
 #include <span>
 

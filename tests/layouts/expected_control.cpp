@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "expected_control.h"
+#include "tests/layouts/expected_control.h"
 
 #include <QApplication>
 #include <QColor>

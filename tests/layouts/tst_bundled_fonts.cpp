@@ -3,8 +3,8 @@
 // The carried Chinese faces hold every character of the screens' own texts, and a
 // character they lack (a pupil's name) is drawn by the system's whole face of the same
 // design, not by some other face.
-#include "bundled_fonts.h"
-#include "design_fonts.h"
+#include "layouts/fonts/bundled_fonts.h"
+#include "layouts/fonts/design_fonts.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,11 +13,11 @@
 #include <array>
 #include <memory>
 
-#include "design_build.h"
-#include "design_fonts.h"
-#include "design_shift.h"
-#include "challenge_design_table.h"
-#include "expected_control.h"
+#include "layouts/design/design_build.h"
+#include "layouts/design/design_shift.h"
+#include "layouts/fonts/design_fonts.h"
+#include "tests/layouts/challenge_design_table.h"
+#include "tests/layouts/expected_control.h"
 #include "ui_challenge.h"
 
 using namespace zorvick;

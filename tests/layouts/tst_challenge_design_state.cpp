@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "challenge_view.h"
+#include "challenge/rules/challenge_view.h"
 #include "ui_challenge.h"
 
 #include <array>

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "design_build.h"
-#include "design_fit.h"
-#include "design_shift.h"
-#include "layout_pair.h"
-#include "layout_resources.h"
+#include "layouts/design/design_build.h"
+#include "layouts/design/design_fit.h"
+#include "layouts/design/design_shift.h"
+#include "layouts/design/layout_resources.h"
+#include "layouts/pair/layout_pair.h"
 #include "ui_challenge.h"
 #include "ui_welcome.h"
 

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "design_fonts.h"
+#include "layouts/fonts/design_fonts.h"
 
 using namespace zorvick;
 

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "enter_press.h"
+#include "layouts/interaction/enter_press.h"
 
 using namespace zorvick;
 

@@ -17,9 +17,9 @@
 
 #include <cstdlib>
 
-#include "bundled_fonts.h"
-#include "design_fonts.h"
-#include "number_glyphs.h"
+#include "layouts/fonts/bundled_fonts.h"
+#include "layouts/fonts/design_fonts.h"
+#include "layouts/look/number_glyphs.h"
 
 using namespace zorvick;
 

@@ -8,8 +8,8 @@
 #include <QImageReader>
 #include <QTest>
 
-#include "design_cursors.h"
-#include "layout_resources.h"
+#include "layouts/design/layout_resources.h"
+#include "layouts/look/design_cursors.h"
 
 using namespace zorvick;
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The text boxes' sunken edge is drawn from rectangles; it must be the toolkit's Windows
 // panel pixel for pixel, at every size a box can have.
-#include "sunken_edit_style.h"
+#include "layouts/look/sunken_edit_style.h"
 
 #include <QImage>
 #include <QPainter>

@@ -18,11 +18,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design_build.h"
-#include "design_fonts.h"
-#include "design_fit.h"
-#include "number_glyphs.h"
-#include "text_placement_style.h"
+#include "layouts/design/design_build.h"
+#include "layouts/design/design_fit.h"
+#include "layouts/fonts/design_fonts.h"
+#include "layouts/look/number_glyphs.h"
+#include "layouts/look/text_placement_style.h"
 #include "ui_challenge.h"
 #include "ui_welcome.h"
 

@@ -14,12 +14,12 @@
 #include <array>
 #include <memory>
 
-#include "design_build.h"
-#include "design_cursors.h"
-#include "design_fonts.h"
-#include "design_shift.h"
-#include "expected_control.h"
-#include "maker_links.h"
+#include "layouts/design/design_build.h"
+#include "layouts/design/design_shift.h"
+#include "layouts/design/maker_links.h"
+#include "layouts/fonts/design_fonts.h"
+#include "layouts/look/design_cursors.h"
+#include "tests/layouts/expected_control.h"
 #include "ui_launcher.h"
 #include "ui_welcome.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "program_log.h"
-#include "stderr_capture.h"
+#include "program_log/program_log.h"
+#include "tests/support/stderr_capture.h"
 
 #include <QTest>
 

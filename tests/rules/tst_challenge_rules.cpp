@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "challenge_messages.h"
-#include "typing_session.h"
+#include "challenge/rules/challenge_messages.h"
+#include "tests/rules/typing_session.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "clock_math.h"
-#include "display_texts.h"
-#include "grade.h"
-#include "typed_number.h"
+#include "challenge/rules/clock_math.h"
+#include "challenge/rules/display_texts.h"
+#include "challenge/rules/grade.h"
+#include "challenge/rules/typed_number.h"
 
 #include <QTest>
 

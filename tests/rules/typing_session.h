@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "challenge_rules.h"
+#include "challenge/rules/challenge_rules.h"
 
 #include <string>
 #include <string_view>

@@ -5,12 +5,12 @@
 // The welcome screen and the challenge window of one layout pair, built as the program
 // builds them, on a 1366 x 768 offscreen screen at 96 dpi.
 
-#include "challenge_rules.h"
-#include "challenge_window.h"
-#include "design_fonts.h"
-#include "layout_pair.h"
-#include "link_opener.h"
-#include "welcome_screen.h"
+#include "challenge/challenge_window.h"
+#include "challenge/rules/challenge_rules.h"
+#include "layouts/fonts/design_fonts.h"
+#include "layouts/pair/layout_pair.h"
+#include "welcome/link_opener.h"
+#include "welcome/welcome_screen.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The Windows look of the controls in both screens and layouts: text boxes with the sunken
 // single border of the value boxes, and the focused button marked without a Tab first.
-#include "both_screens.h"
+#include "tests/screens/both_screens.h"
 
 #include <QImage>
 #include <QLineEdit>

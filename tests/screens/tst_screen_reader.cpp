@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // What a screen reader finds in the accessibility tree of both screens in both layouts.
-#include "both_screens.h"
-#include "challenge_messages.h"
-#include "maker_links.h"
+#include "challenge/rules/challenge_messages.h"
+#include "layouts/design/maker_links.h"
+#include "tests/screens/both_screens.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

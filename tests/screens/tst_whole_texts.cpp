@@ -4,9 +4,9 @@
 // layouts: the design texts, what the Load handlers write, the marks, the clocks, the last
 // number and the best result up to four digits, the grades, the messages and pupil names of
 // four characters.
-#include "both_screens.h"
-#include "challenge_messages.h"
-#include "maker_links.h"
+#include "challenge/rules/challenge_messages.h"
+#include "layouts/design/maker_links.h"
+#include "tests/screens/both_screens.h"
 
 #include <QImage>
 #include <QLabel>

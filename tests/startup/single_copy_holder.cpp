@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Test helper: takes the single-copy lock at the path given, says "locked" or
 // "refused" on stdout, then (if locked) waits to be killed.
-#include "single_copy.h"
+#include "startup/single_copy.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // Large blocks freed go back to the system, again and again: a window buffer freed
 // when a screen closes must not stay resident as heap for the rest of the run.
-#include "heap_tuning.h"
+#include "startup/heap_tuning.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "launch_choice.h"
+#include "startup/launch_choice.h"
 
 #include <QTest>
 

@@ -4,15 +4,15 @@
 // (lock, measure, record, watchdog, switch) and every branch of the start (a second copy,
 // a folder where the saved file cannot be written, a mode the display refuses, a screen
 // that reports width 0), down to the welcome screen it opens and how it places it.
-#include "file_bytes.h"
-#include "launcher.h"
-#include "memory_display.h"
-#include "stderr_capture.h"
-#include "welcome_screen.h"
+#include "startup/launcher.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/memory_display.h"
+#include "tests/support/stderr_capture.h"
+#include "welcome/welcome_screen.h"
 
-#include "design_fonts.h"
-#include "design_shift.h"
-#include "layout_resources.h"
+#include "layouts/design/design_shift.h"
+#include "layouts/design/layout_resources.h"
+#include "layouts/fonts/design_fonts.h"
 
 #include <QApplication>
 #include <QFile>

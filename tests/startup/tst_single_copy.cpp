@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "single_copy.h"
-#include "stderr_capture.h"
+#include "startup/single_copy.h"
+#include "tests/support/stderr_capture.h"
 
 #include <QProcess>
 #include <QTest>

@@ -4,11 +4,11 @@
 // toolkit scaling whatever the desktop asks for, the platform of the session, window
 // pictures over the X connection; and under that environment the challenge screen still
 // draws every one of its large texts.
-#include "challenge_rules.h"
-#include "challenge_window.h"
-#include "design_fonts.h"
-#include "stderr_capture.h"
-#include "toolkit_environment.h"
+#include "challenge/challenge_window.h"
+#include "challenge/rules/challenge_rules.h"
+#include "layouts/fonts/design_fonts.h"
+#include "startup/toolkit_environment.h"
+#include "tests/support/stderr_capture.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The toolkit's own texts in the desktop's language: the name box's standard menu reads
 // Chinese on a Chinese desktop, English elsewhere, and a missing translation is said.
-#include "stderr_capture.h"
-#include "toolkit_translations.h"
+#include "startup/toolkit_translations.h"
+#include "tests/support/stderr_capture.h"
 #include "ui_welcome.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "display_backend.h"
+#include "fengbianlv/modes/display_backend.h"
 
 namespace zorvick {
 

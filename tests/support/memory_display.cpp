@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "memory_display.h"
+#include "tests/support/memory_display.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // The name a pupil confirms keeps its first four characters as a reader counts
 // them; nothing is ever cut inside a character.
 
-#include "pupil_name.h"
+#include "welcome/pupil_name.h"
 
 #include <QTest>
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The real link opener hands the exact address to the desktop's opener (here a handler
 // that stands in for it), and an address nothing can open is harmless.
-#include "maker_links.h"
-#include "stderr_capture.h"
-#include "system_link_opener.h"
+#include "layouts/design/maker_links.h"
+#include "tests/support/stderr_capture.h"
+#include "welcome/system_link_opener.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>

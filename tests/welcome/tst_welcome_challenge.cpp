@@ -4,9 +4,9 @@
 // blocked while A1 is open, B0 stays usable beside B1 and brings the same B1
 // back to the front; Exit and the close box go through the exit action.
 
-#include "design_fonts.h"
-#include "welcome_fixture.h"
-#include "wide_screen_main.h"
+#include "layouts/fonts/design_fonts.h"
+#include "tests/welcome/welcome_fixture.h"
+#include "tests/welcome/wide_screen_main.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,10 +3,10 @@
 // The maker's links: a left click on Label1 or Label3 asks the link opener for
 // that label's address, always the program's own constant.
 
-#include "design_fonts.h"
-#include "maker_links.h"
-#include "welcome_fixture.h"
-#include "wide_screen_main.h"
+#include "layouts/design/maker_links.h"
+#include "layouts/fonts/design_fonts.h"
+#include "tests/welcome/welcome_fixture.h"
+#include "tests/welcome/wide_screen_main.h"
 
 #include <QLabel>
 #include <QWindow>

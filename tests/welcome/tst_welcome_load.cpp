@@ -4,10 +4,10 @@
 // handler sets, the window's frame, the focus and the tab order, the pointers,
 // and the 4:3 layout standing 160 px left of the wide one.
 
-#include "design_fonts.h"
-#include "maker_links.h"
-#include "welcome_fixture.h"
-#include "wide_screen_main.h"
+#include "layouts/design/maker_links.h"
+#include "layouts/fonts/design_fonts.h"
+#include "tests/welcome/welcome_fixture.h"
+#include "tests/welcome/wide_screen_main.h"
 
 #include <QApplication>
 #include <QCursor>

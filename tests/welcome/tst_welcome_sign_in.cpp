@@ -4,9 +4,9 @@
 // Enter keeps the first four characters and sends the focus to Exit, and the
 // challenge screen shows the name it finds when it loads.
 
-#include "design_fonts.h"
-#include "welcome_fixture.h"
-#include "wide_screen_main.h"
+#include "layouts/fonts/design_fonts.h"
+#include "tests/welcome/welcome_fixture.h"
+#include "tests/welcome/wide_screen_main.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

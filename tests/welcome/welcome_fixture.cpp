@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "welcome_fixture.h"
+#include "tests/welcome/welcome_fixture.h"
 
 #include <QApplication>
 #include <QPointer>

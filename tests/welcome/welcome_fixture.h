@@ -3,11 +3,11 @@
 #pragma once
 
 // challenge_screen.h uses ChallengeWindow in inline code without defining it.
-#include "challenge_window.h"
-#include "challenge_screen.h"
-#include "layout_pair.h"
-#include "link_opener.h"
-#include "welcome_screen.h"
+#include "challenge/challenge_screen.h"
+#include "challenge/challenge_window.h"
+#include "layouts/pair/layout_pair.h"
+#include "welcome/link_opener.h"
+#include "welcome/welcome_screen.h"
 
 #include <QMetaType>
 #include <QString>

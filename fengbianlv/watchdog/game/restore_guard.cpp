@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "restore_guard.h"
+#include "fengbianlv/watchdog/game/restore_guard.h"
 
-#include "program_log.h"
-#include "saved_mode_file.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
+#include "program_log/program_log.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "display_mode_switcher.h"
-#include "watchdog_process.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/watchdog/game/watchdog_process.h"
 
 #include <functional>
 #include <optional>

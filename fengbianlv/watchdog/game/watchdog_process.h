@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "mode_record.h"
+#include "fengbianlv/modes/mode_record.h"
 
 #include <functional>
 #include <optional>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "watchdog_process.h"
+#include "fengbianlv/watchdog/game/watchdog_process.h"
 
-#include "program_log.h"
+#include "fengbianlv/watchdog/watchdog_protocol.h"
+#include "program_log/program_log.h"
 #include "watchdog_location.h"
-#include "watchdog_protocol.h"
 
 #include <array>
 #include <cerrno>

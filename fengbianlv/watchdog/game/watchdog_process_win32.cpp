@@ -6,14 +6,14 @@
 // The two are connected by a named pipe: the program keeps the server end, the
 // watchdog gets the client end as its standard input. When the program ends in
 // any way, Windows closes the server end and the watchdog's read fails.
-#include "watchdog_process.h"
+#include "fengbianlv/watchdog/game/watchdog_process.h"
 
-#include "program_log.h"
+#include "fengbianlv/watchdog/watchdog_protocol.h"
+#include "fengbianlv/win32/win32_files.h"
+#include "program_log/program_log.h"
 #include "watchdog_location.h"
-#include "watchdog_protocol.h"
-#include "win32_files.h"
 
-#include "windows_api.h"
+#include "fengbianlv/win32/windows_api.h"
 
 #include <filesystem>
 #include <utility>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "display_watchdog.h"
+#include "fengbianlv/watchdog/helper/display_watchdog.h"
 
-#include "display_mode_switcher.h"
-#include "program_log.h"
-#include "saved_mode_file.h"
-#include "watchdog_channel.h"
-#include "watchdog_protocol.h"
+#include "fengbianlv/modes/display_mode_switcher.h"
+#include "fengbianlv/saved_file/saved_mode_file.h"
+#include "fengbianlv/watchdog/helper/watchdog_channel.h"
+#include "fengbianlv/watchdog/watchdog_protocol.h"
+#include "program_log/program_log.h"
 
 #include <array>
 #include <cerrno>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "display_backend.h"
-#include "mode_record.h"
+#include "fengbianlv/modes/display_backend.h"
+#include "fengbianlv/modes/mode_record.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "watchdog_channel.h"
+#include "fengbianlv/watchdog/helper/watchdog_channel.h"
 
 #include <cerrno>
 #include <csignal>

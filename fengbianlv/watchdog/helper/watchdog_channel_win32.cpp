@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-#include "watchdog_channel.h"
+#include "fengbianlv/watchdog/helper/watchdog_channel.h"
 
-#include "program_log.h"
-#include "win32_files.h"
+#include "fengbianlv/win32/win32_files.h"
+#include "program_log/program_log.h"
 
-#include "windows_api.h"
+#include "fengbianlv/win32/windows_api.h"
 
 #include <shellapi.h>
 

@@ -10,10 +10,10 @@
 // then removes SAVED-FILE, the game's saved display-mode file, when it still
 // holds exactly that mode as the game wrote it, and exits. See
 // WatchdogProcess and DisplayWatchdog.
-#include "display_backend_factory.h"
-#include "display_watchdog.h"
-#include "program_log.h"
-#include "watchdog_channel.h"
+#include "fengbianlv/modes/display_backend_factory.h"
+#include "fengbianlv/watchdog/helper/display_watchdog.h"
+#include "fengbianlv/watchdog/helper/watchdog_channel.h"
+#include "program_log/program_log.h"
 
 #include <charconv>
 #include <cstdio>
