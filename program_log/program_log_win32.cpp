@@ -2,17 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 // The log file on Windows: %LOCALAPPDATA%\Zorvick\zorvick.log, UTF-8 text that Notepad
 // opens (a byte-order mark first, CR LF line ends), one report per line with the local
-// time in front. The
-// game and its watchdog both add to it; each line goes in with one write to a handle opened
-// for appending only, so that lines of the two never mix, and nothing keeps the file open.
+// time in front. The game and its watchdog both add to it; each line goes in with one write
+// to a handle opened for appending only, so that lines of the two never mix, and nothing
+// keeps the file open.
 #include "program_log/program_log.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <cstdio>
