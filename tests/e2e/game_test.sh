@@ -229,8 +229,7 @@ case "$case_name" in
   watchdog-term)
     start_and_check
     kill -TERM "$watchdog_pid"
-    sleep 0.5
-    alive "$watchdog_pid" || fail "the watchdog ended on SIGTERM"
+    survives_signals "$watchdog_pid" || fail "the watchdog ended on SIGTERM"
     first=$watchdog_pid
     find_watchdog "$first" && fail "the game replaced a watchdog that still runs"
     [ "$watchdog_pid" = "$first" ] || fail "the game's watchdog is now '$watchdog_pid'"

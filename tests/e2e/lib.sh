@@ -30,6 +30,20 @@ alive() {
   [ -n "$state" ] && [ "$state" != Z ]
 }
 gone() { ! alive "$1"; }
+stopped() { [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" = T ]; }
+
+# survives_signals PID: true once every signal sent to PID before has been dealt with and
+# PID still runs. A SIGSTOP sent after them takes effect only once they are handled (the
+# lower-numbered pending signals are taken first; an ignored one is dropped as it is
+# sent), so a stopped PID has lived through them. It goes on afterwards.
+survives_signals() {
+  kill -STOP "$1" 2>/dev/null || return 1
+  wait_for 5 eval "stopped $1 || gone $1"
+  local status=1
+  stopped "$1" && status=0
+  kill -CONT "$1" 2>/dev/null
+  return $status
+}
 
 wait_for() {  # wait_for WHOLE_SECONDS COMMAND...: true once COMMAND succeeds
   local tries=$(( $1 * 10 )); shift
