@@ -9,6 +9,7 @@
 #   package          build the Debian package
 #   windows          build the Windows program (scripts/build-windows.sh)
 #   format           the format check and the compiler cache (clang-format, ccache)
+#   fuzz             the fuzz build: clang and its libFuzzer (scripts/fuzz.sh)
 #   test             all of the above, and the test tools
 # Usage: scripts/install-deps.sh SET...   (default: test)
 # As root it installs them; otherwise through sudo; without sudo it lists what
@@ -26,7 +27,8 @@ package_pkgs=(dpkg-dev file)
 # NSIS for the installer, osslsigncode to sign the programs and the installer.
 windows_pkgs=(cmake ninja-build mingw-w64 qt6-base-dev-tools qt6-translations-l10n dpkg-dev nsis osslsigncode)
 format_pkgs=(clang-format ccache)
-test_pkgs=(fonts-noto-core fonts-dejavu-core x11-apps faketime mingw-w64 wine64 clang libclang-rt-14-dev git weston
+fuzz_pkgs=(clang libclang-rt-14-dev)
+test_pkgs=(fonts-noto-core fonts-dejavu-core x11-apps faketime mingw-w64 wine64 git weston
            dbus-daemon libglib2.0-bin at-spi2-core python3-gi gir1.2-atspi-2.0 procps
            lintian appstream desktop-file-utils clang-tidy cppcheck tzdata)
 # The Chinese input methods of the end-to-end tests, with their pinyin and the Qt 6
@@ -45,13 +47,14 @@ for set in "$@"; do
     package) pkgs+=("${build_pkgs[@]}" "${package_pkgs[@]}") ;;
     windows) pkgs+=("${windows_pkgs[@]}") ;;
     format) pkgs+=("${format_pkgs[@]}") ;;
+    fuzz) pkgs+=("${build_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
     test) pkgs+=("${build_pkgs[@]}" "${run_pkgs[@]}" "${virtual_display_pkgs[@]}" "${package_pkgs[@]}"
-                 "${windows_pkgs[@]}" "${format_pkgs[@]}" "${test_pkgs[@]}")
+                 "${windows_pkgs[@]}" "${format_pkgs[@]}" "${fuzz_pkgs[@]}" "${test_pkgs[@]}")
           lean_pkgs+=("${test_input_method_pkgs[@]}")
           # The test tools' tens of thousands of files are unpacked without a
           # sync each; a machine that loses power meanwhile runs this again.
           dpkg_options=(-o Dpkg::Options::=--force-unsafe-io) ;;
-    *) echo "usage: $0 [build|run|virtual-display|package|windows|format|test]..." >&2; exit 2 ;;
+    *) echo "usage: $0 [build|run|virtual-display|package|windows|format|fuzz|test]..." >&2; exit 2 ;;
   esac
 done
 
@@ -68,26 +71,16 @@ done
 # Each package once, in the order first asked for.
 [ ${#missing[@]} -eq 0 ] || mapfile -t missing < <(printf '%s\n' "${missing[@]}" | awk '!seen[$0]++')
 
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null; then
-    echo "These Debian packages are missing: ${missing[*]} ${missing_lean[*]}" >&2
-    echo "Install them as root, then run this command again:" >&2
-    [ ${#missing[@]} -eq 0 ] || echo "  apt-get install ${missing[*]}" >&2
-    [ ${#missing_lean[@]} -eq 0 ] || echo "  apt-get install --no-install-recommends ${missing_lean[*]}" >&2
-    exit 1
-  fi
-  sudo=(sudo)
+# shellcheck source=SCRIPTDIR/as-root.sh
+source "$(dirname "$0")/as-root.sh"
+if ! can_act_as_root; then
+  echo "These Debian packages are missing: ${missing[*]} ${missing_lean[*]}" >&2
+  echo "Install them as root, then run this command again:" >&2
+  [ ${#missing[@]} -eq 0 ] || echo "  apt-get install ${missing[*]}" >&2
+  [ ${#missing_lean[@]} -eq 0 ] || echo "  apt-get install --no-install-recommends ${missing_lean[*]}" >&2
+  exit 1
 fi
 echo "Installing: ${missing[*]} ${missing_lean[*]}"
-# Another install (an unattended upgrade, a second clone's set-up) holds the package
-# manager's lock for a while: wait for it rather than fail.
-lock_wait=(-o DPkg::Lock::Timeout=900)
-if command -v fuser >/dev/null && fuser /var/lib/dpkg/lock-frontend /var/lib/apt/lists/lock >/dev/null 2>&1; then
-  echo "Waiting for another package install to finish (the lock of dpkg and apt)"
-fi
-"${sudo[@]}" apt-get "${lock_wait[@]}" update -qq
-[ ${#missing[@]} -eq 0 ] ||
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${lock_wait[@]}" "${dpkg_options[@]}" "${missing[@]}"
-[ ${#missing_lean[@]} -eq 0 ] ||
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${lock_wait[@]}" "${dpkg_options[@]}" "${missing_lean[@]}"
+apt_get update -qq
+[ ${#missing[@]} -eq 0 ] || apt_get install -y -qq "${dpkg_options[@]}" "${missing[@]}"
+[ ${#missing_lean[@]} -eq 0 ] || apt_get install -y -qq --no-install-recommends "${dpkg_options[@]}" "${missing_lean[@]}"
