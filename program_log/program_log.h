@@ -6,12 +6,6 @@
 #include <string>
 #include <string_view>
 
-#if defined(__GNUC__)
-#define ZORVICK_PRINTF_FORMAT(formatIndex, firstArgument) __attribute__((format(printf, formatIndex, firstArgument)))
-#else
-#define ZORVICK_PRINTF_FORMAT(formatIndex, firstArgument)
-#endif
-
 namespace zorvick {
 
 // The lines the game and its watchdog write for whoever looks after the PC: what a fallback
@@ -22,7 +16,8 @@ namespace zorvick {
 
 // Writes one line, made from a printf format that ends with "\n"
 // (ReportLine("zorvick: cannot write %s\n", name)).
-void ReportLine(const char* format, ...) ZORVICK_PRINTF_FORMAT(1, 2);
+// The compilers check the arguments against the format.
+[[gnu::format(printf, 1, 2)]] void ReportLine(const char* format, ...);
 
 // Adds `line` (one or more whole lines, each ending with "\n") to the log file alone, for
 // what reaches standard error another way (the toolkit's own messages). Nothing elsewhere.
@@ -33,7 +28,7 @@ void AppendToProgramLog(std::string_view line);
 std::string ProgramLogPath();
 
 // How much of the log a start keeps: the last 64 KB, in whole lines.
-inline constexpr std::size_t kProgramLogKeptBytes = 64 * 1024;
+inline constexpr std::size_t kProgramLogKeptBytes = std::size_t{64} * 1024;
 
 // At the game's start: a log longer than kProgramLogKeptBytes is cut to its last lines
 // (ProgramLogTail). Nothing where there is no log.

@@ -5,7 +5,7 @@
 # instrumented with clang, in build-fuzz (preset fuzz, apart from the gcc builds) and
 # runs each target, one after the other.
 # Usage: scripts/fuzz.sh [-runs=N | -max_total_time=SECONDS] [target...]
-#   default: -runs=1000000 for every target. Other libFuzzer options may follow
+#   default: -runs=1000000 for every target (the tests labelled fuzz). Other libFuzzer options may follow
 #   the first one (-jobs=2, -only_ascii=1...). A failing input is kept as
 #   build-fuzz/crash-* (or leak-*, timeout-*); reproduce it with
 #   build-fuzz/tests/fuzz/<target> build-fuzz/crash-...
@@ -21,10 +21,14 @@ for arg in "$@"; do
   esac
 done
 [ ${#options[@]} -gt 0 ] || options=(-runs=1000000)
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_numeric_text fuzz_saved_mode_file fuzz_challenge_rules fuzz_typing_guard)
 
+scripts/install-deps.sh fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
+# Every target tests/fuzz/CMakeLists.txt declares: each is also a test of its own name.
+[ ${#targets[@]} -gt 0 ] ||
+  mapfile -t targets < <(ctest --test-dir build-fuzz -N -L '^fuzz$' | sed -n 's/^ *Test *#[0-9]*: *//p')
+[ ${#targets[@]} -gt 0 ] || { echo "zorvick: no fuzz targets in build-fuzz" >&2; exit 1; }
 
 status=0
 for target in "${targets[@]}"; do

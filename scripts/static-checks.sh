@@ -8,9 +8,8 @@
 # the precompiled Qt headers: each file must include what it uses. Any finding
 # fails; a suppression carries its reason where it is written.
 #
-# Checked: the sources the build compiles from challenge/, welcome/,
-# fengbianlv/, startup/, layouts/, program_log/, tests/ and bench/, and the project's headers
-# they include. Not checked: what the build generates (moc, the .ui headers,
+# Checked: every source of the project's own that the build compiles (not what
+# the build generates), and the project's headers they include. Not checked: what the build generates (moc, the .ui headers,
 # resources), and the Windows-only files (*_win32.cpp, win32_*.cpp), which a
 # Linux build does not compile; the mingw-w64 cross build compiles those with
 # -Werror.
@@ -37,16 +36,18 @@ trap 'rm -rf "$work"' EXIT
 # and one for cppcheck also without the generated include folders, so that the
 # moc output a test includes at its end is not read as the test's code.
 mkdir "$work/tidy"
-python3 - "$database" "$root" "$work" <<'EOF'
+python3 - "$database" "$root" "$build" "$work" <<'EOF'
 import json, os, re, sys
-database, root, work = sys.argv[1:]
-folders = ("challenge", "welcome", "fengbianlv", "startup", "layouts", "program_log", "tests", "bench")
+database, root, build, work = sys.argv[1:]
 precompiled = re.compile(
     r"\s(-Winvalid-pch|-Xclang -include-pch -Xclang \S+|(-Xclang )?-include (-Xclang )?\S*cmake_pch\.hxx)(?=\s)")
+def inside(path, folder):
+    folder = os.path.realpath(folder)
+    return os.path.commonpath([path, folder]) == folder
 tidy, own = [], []
 for entry in json.load(open(database)):
-    path = os.path.relpath(os.path.join(entry["directory"], entry["file"]), root)
-    if path.split(os.sep)[0] not in folders:
+    file = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+    if not inside(file, root) or inside(file, build):
         continue
     entry = dict(entry)
     entry["command"] = precompiled.sub("", entry["command"])
@@ -57,6 +58,12 @@ if not own:
     sys.exit(f"zorvick: no sources of the project in {database}")
 with open(os.path.join(work, "files"), "w") as files:
     files.writelines(sorted(os.path.join(e["directory"], e["file"]) + "\n" for e in own))
+# The project's own headers, in the folders of the sources checked; the generated ones
+# (ui_*.h from the .ui files, in the build folder) are left to their generator.
+folders = sorted({os.path.relpath(os.path.join(e["directory"], e["file"]), root).split(os.sep)[0] for e in own})
+with open(os.path.join(work, "header_filter"), "w") as out:
+    out.write("^" + re.sub(r"([.+*?()|\[\]{}^$\\])", r"\\\1", os.path.realpath(root)) + "/(" + "|".join(folders)
+              + ")/([a-z_]+/){0,2}([^u/][^/]*|u[^i/][^/]*|ui[^_/][^/]*)\\.h$")
 with open(os.path.join(work, "tidy", "compile_commands.json"), "w") as out:
     json.dump(tidy, out)
 with open(os.path.join(work, "compile_commands.json"), "w") as out:
@@ -68,7 +75,7 @@ echo "clang-tidy: $(wc -l <"$work/files") files, $jobs at a time"
 # One clang-tidy per file; a file's findings are printed together.
 tidy_one() {
   local out
-  if ! out=$(clang-tidy -p "$1" --quiet "$2" 2>&1); then
+  if ! out=$(clang-tidy -p "$1" --header-filter="$(cat "$1/../header_filter")" --quiet "$2" 2>&1); then
     grep -v ' warnings\? generated\.$' <<<"$out" >&2
     return 1
   fi
