@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
-# Zorvick beside Tux Typing (Debian's tuxtype, an SDL game) on one private
-# virtual X server (Xorg with the dummy driver, 1920x1080, no window manager):
+# Zorvick beside Tux Typing (Debian's tuxtype, an SDL game) and beside the floor
+# (bench/floor_window: one maximized Qt Widgets window with one label in a carried
+# face, what Qt itself costs) on one private virtual X server (Xorg with the dummy
+# driver, 1920x1080, no window manager):
 #
 #   bench/side_by_side.sh [--runs N] [--starts N] [--games N] [--zorvick PROGRAM] [--build DIR]
 #
-# Alternating runs of the two programs (the order swapped every round, after one
-# discarded warm-up run of each), then one table of medians and the ratio
-# Zorvick / Tux Typing:
+# Alternating runs of the programs (the order turned every round, after one discarded
+# warm-up run of each), then one table of medians and the ratios Zorvick / Tux Typing
+# and Zorvick / floor (the floor has only a first window, its memory and its idle CPU):
 #   - time from exec to the first mapped window (an X event, bench/first_window), in
 #     the rounds and, as a second figure, over --starts more alternating starts of
 #     each program that do nothing else (a start varies by several milliseconds with
@@ -30,7 +32,7 @@
 # absolute figures of two separate runs. Builds the program and bench/first_window
 # when they are missing (a build with BUILD_TESTING, as scripts/test.sh makes) and
 # installs tuxtype when it is missing.
-# Needs root for Xorg, like the end-to-end tests. Takes about 11 minutes.
+# Needs root for Xorg, like the end-to-end tests. Takes about 13 minutes.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -52,15 +54,16 @@ while [ $# -gt 0 ]; do
 done
 zorvick=${zorvick:-$build/startup/zorvick}
 first_window=$build/bench/first_window
+floor=$build/bench/floor_window
 pixels=$build/tests/e2e/challenge_pixels
 tuxtype=/usr/games/tuxtype
 
 if [ -z "${ZORVICK_BENCH_INNER:-}" ]; then
-  if [ ! -x "$first_window" ] || [ ! -x "$zorvick" ] || [ ! -x "$pixels" ]; then
+  if [ ! -x "$first_window" ] || [ ! -x "$floor" ] || [ ! -x "$zorvick" ] || [ ! -x "$pixels" ]; then
     # The benchmarks are built with the tests (scripts/test.sh); build just what is needed.
     "$root/scripts/install-deps.sh" test || exit 1
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null &&
-      cmake --build "$build" --target zorvick first_window challenge_pixels || exit 1
+      cmake --build "$build" --target zorvick first_window floor_window challenge_pixels || exit 1
   fi
   [ -x "$zorvick" ] || { echo "side_by_side: no program at $zorvick" >&2; exit 1; }
   if [ ! -x "$tuxtype" ]; then
@@ -237,6 +240,23 @@ run_tuxtype() {
   return 0
 }
 
+# One run of the floor: its first window, its memory, its idle CPU.
+run_floor() {
+  local tag=$1 dir
+  dir=$(mktemp -d "$work/floor.XXXXXX")
+  mkdir -m 700 "$dir/runtime"
+  cd "$dir" || return 1
+  XDG_RUNTIME_DIR=$dir/runtime launch "$floor" || { say "the floor did not start"; return 1; }
+  local fpid=$pid
+  record floor first_window_ms "$first_ms"
+  sleep_until_after_start 3
+  record_memory floor "$fpid"
+  record floor idle_first "$(cpu_share_while "$fpid" sleep 5)"
+  end_program "$fpid"
+  [ "$tag" = warm ] && sed -i '/^floor /d' "$results"
+  return 0
+}
+
 # Starts of each program that only show the first window: measured, then ended.
 start_zorvick_only() {
   local dir
@@ -249,6 +269,16 @@ start_zorvick_only() {
   sleep 1
   end_program "$pid"
   wait_until 10 screen_is 1920x1080 || say "the screen stayed at a changed mode"
+}
+start_floor_only() {
+  local dir
+  dir=$(mktemp -d "$work/start.XXXXXX")
+  mkdir -m 700 "$dir/runtime"
+  cd "$dir" || return 1
+  XDG_RUNTIME_DIR=$dir/runtime launch "$floor" || { say "the floor did not start"; return 1; }
+  record floor first_window_alone_ms "$first_ms"
+  sleep 1
+  end_program "$pid"
 }
 start_tuxtype_only() {
   export HOME=$work/home
@@ -326,21 +356,23 @@ number_keys 2000 >"$work/numbers"
 say "warming up (results discarded)"
 run_zorvick warm
 run_tuxtype warm
+run_floor warm
+# Each round and each start turns the order by one, so every program comes first,
+# second and third equally often.
+programs=(zorvick tuxtype floor)
+in_turn() {  # in_turn N FUNCTION_PREFIX FUNCTION_SUFFIX [ARGUMENT]
+  local i
+  for i in 0 1 2; do
+    "$2${programs[$((($1 + i) % 3))]}$3" "${@:4}"
+  done
+}
 for round in $(seq "$runs"); do
   say "round $round of $runs"
-  if [ $((round % 2)) = 1 ]; then
-    run_zorvick "$round"; run_tuxtype "$round"
-  else
-    run_tuxtype "$round"; run_zorvick "$round"
-  fi
+  in_turn "$round" run_ "" "$round"
 done
 for start in $(seq "$starts"); do
   say "start $start of $starts"
-  if [ $((start % 2)) = 1 ]; then
-    start_zorvick_only; start_tuxtype_only
-  else
-    start_tuxtype_only; start_zorvick_only
-  fi
+  in_turn "$start" start_ _only
 done
 if command -v gdbus >/dev/null &&
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress >/dev/null 2>&1; then
@@ -385,11 +417,15 @@ def median(program, measure):
     expected = {"rss_growth": 1, "first_window_alone_ms": int(sys.argv[4])}.get(measure, int(sys.argv[2]))
     return m, f"{m:.2f}" + (f" ({len(found)} runs)" if len(found) != expected else "")
 
-print(f"Medians of {sys.argv[2]} alternating runs (Tux Typing: /usr/games/tuxtype --window).")
-print(f"{'':52} {'Zorvick':>10} {'Tux Typing':>11} {'ratio':>7}")
+def ratio(a, b):
+    return f"{a / b:.2f}" if a is not None and b not in (None, 0) else "n/a"
+
+print(f"Medians of {sys.argv[2]} alternating runs (Tux Typing: /usr/games/tuxtype --window;")
+print("floor: bench/floor_window, one maximized window with one label in a carried face).")
+print(f"{'':52} {'Zorvick':>10} {'floor':>10} {'Tux Typing':>11} {'Z/TT':>6} {'Z/floor':>8}")
 for measure, title in rows:
     z, zt = median("zorvick", measure)
+    f, ft = median("floor", measure)
     t, tt = median("tuxtype", measure)
-    ratio = f"{z / t:.2f}" if z is not None and t not in (None, 0) else "n/a"
-    print(f"{title:52} {zt:>10} {tt:>11} {ratio:>7}")
+    print(f"{title:52} {zt:>10} {ft:>10} {tt:>11} {ratio(z, t):>6} {ratio(z, f):>8}")
 EOF
