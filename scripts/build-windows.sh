@@ -30,9 +30,10 @@ jobs=$(nproc)
 
 scripts/install-deps.sh windows
 
-qt_line=$(scripts/build-qt-windows.sh)
+qt_line=$(scripts/build-qt-windows.sh | tail -n 1)
 echo "$qt_line"
 qt_dir=${qt_line#Qt for Windows: }
+[ "$qt_dir" != "$qt_line" ] && [ -d "$qt_dir" ] || { echo "scripts/build-qt-windows.sh named no Qt folder" >&2; exit 1; }
 $qt_only && exit 0
 
 # --- The game -----------------------------------------------------------------
