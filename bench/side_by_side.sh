@@ -155,6 +155,11 @@ wait_until() {  # wait_until SECONDS COMMAND...
 windows_are() { [ "$(visible_windows "$1" "$2")" = "$3" ]; }
 screen_is() { xrandr --query | head -n1 | grep -q "current ${1/x/ x },"; }
 
+# A new working folder, with a runtime folder of its own, entered: fresh_folder NAME sets dir.
+fresh_folder() {
+  dir=$(mktemp -d "$work/$1.XXXXXX") && mkdir -m 700 "$dir/runtime" && cd "$dir" || return 1
+}
+
 # Starts PROGRAM... under first_window; sets pid and first_ms.
 launch() {
   local out
@@ -180,10 +185,8 @@ printf '%s\n' a s d f j k l >"$work/letter_keys"
 # One run of Zorvick: start, welcome, challenge screen, a 20 s attempt, the verdict.
 run_zorvick() {
   local tag=$1 dir
-  dir=$(mktemp -d "$work/zorvick.XXXXXX")
-  mkdir -m 700 "$dir/runtime"
+  fresh_folder zorvick || return 1 # the game writes its file in the working folder
   screen_is 1920x1080 || xrandr -s 1920x1080 >/dev/null
-  cd "$dir" || return 1 # the game writes its file in the working folder
   XDG_RUNTIME_DIR=$dir/runtime launch "$zorvick" || { say "Zorvick did not start"; return 1; }
   local zpid=$pid
   record zorvick first_window_ms "$first_ms"
@@ -243,9 +246,7 @@ run_tuxtype() {
 # One run of the floor: its first window, its memory, its idle CPU.
 run_floor() {
   local tag=$1 dir
-  dir=$(mktemp -d "$work/floor.XXXXXX")
-  mkdir -m 700 "$dir/runtime"
-  cd "$dir" || return 1
+  fresh_folder floor || return 1
   XDG_RUNTIME_DIR=$dir/runtime launch "$floor" || { say "the floor did not start"; return 1; }
   local fpid=$pid
   record floor first_window_ms "$first_ms"
@@ -260,10 +261,8 @@ run_floor() {
 # Starts of each program that only show the first window: measured, then ended.
 start_zorvick_only() {
   local dir
-  dir=$(mktemp -d "$work/start.XXXXXX")
-  mkdir -m 700 "$dir/runtime"
+  fresh_folder start || return 1 # the game writes its file in the working folder
   screen_is 1920x1080 || xrandr -s 1920x1080 >/dev/null
-  cd "$dir" || return 1 # the game writes its file in the working folder
   XDG_RUNTIME_DIR=$dir/runtime launch "$zorvick" || { say "Zorvick did not start"; return 1; }
   record zorvick first_window_alone_ms "$first_ms"
   sleep 1
@@ -272,9 +271,7 @@ start_zorvick_only() {
 }
 start_floor_only() {
   local dir
-  dir=$(mktemp -d "$work/start.XXXXXX")
-  mkdir -m 700 "$dir/runtime"
-  cd "$dir" || return 1
+  fresh_folder start || return 1
   XDG_RUNTIME_DIR=$dir/runtime launch "$floor" || { say "the floor did not start"; return 1; }
   record floor first_window_alone_ms "$first_ms"
   sleep 1
@@ -294,10 +291,8 @@ read_screen() { /usr/bin/python3 "$root/tests/e2e/read_screen.py" --pid "$1" "${
 # 1..2000 at full speed with the accessibility bridge on (it reads the verdict).
 run_typing() {
   local dir zpid t0 t1
-  dir=$(mktemp -d "$work/typing.XXXXXX")
-  mkdir -m 700 "$dir/runtime"
+  fresh_folder typing || return 1 # the game writes its file in the working folder
   screen_is 1920x1080 || xrandr -s 1920x1080 >/dev/null
-  cd "$dir" || return 1 # the game writes its file in the working folder
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR=$dir/runtime launch "$zorvick" || { say "Zorvick did not start"; return 1; }
   zpid=$pid
   sleep 1
@@ -329,10 +324,8 @@ run_typing() {
 # built again every time): resident memory after the first and after the last.
 run_many_games() {
   local dir zpid first
-  dir=$(mktemp -d "$work/games.XXXXXX")
-  mkdir -m 700 "$dir/runtime"
+  fresh_folder games || return 1 # the game writes its file in the working folder
   screen_is 1920x1080 || xrandr -s 1920x1080 >/dev/null
-  cd "$dir" || return 1 # the game writes its file in the working folder
   XDG_RUNTIME_DIR=$dir/runtime launch "$zorvick" || { say "Zorvick did not start"; return 1; }
   zpid=$pid
   sleep 1
