@@ -3,14 +3,16 @@
 # SPDX-FileCopyrightText: 2026 The Zorvick authors
 # Zorvick beside Tux Typing (Debian's tuxtype, an SDL game) and beside the floor
 # (bench/floor_window: one maximized Qt Widgets window with one label in a carried
-# face, what Qt itself costs) on one private virtual X server (Xorg with the dummy
-# driver, 1920x1080, no window manager):
+# face, what Qt itself costs; for the attempt, the same window with a box for the keys,
+# a 7 ms precise timer and two clocks drawn 30 times a second) on one private virtual X
+# server (Xorg with the dummy driver, 1920x1080, no window manager):
 #
 #   bench/side_by_side.sh [--runs N] [--starts N] [--games N] [--zorvick PROGRAM] [--build DIR]
 #
 # Alternating runs of the programs (the order turned every round, after one discarded
 # warm-up run of each), then one table of medians and the ratios Zorvick / Tux Typing
-# and Zorvick / floor (the floor has only a first window, its memory and its idle CPU):
+# and Zorvick / floor (the floor has a first window, its memory, its idle CPU and an
+# attempt):
 #   - time from exec to the first mapped window (an X event, bench/first_window), in
 #     the rounds and, as a second figure, over --starts more alternating starts of
 #     each program that do nothing else (a start varies by several milliseconds with
@@ -22,7 +24,9 @@
 #   - CPU share of one core while idle on the first and the second screen, and
 #     during an attempt of 20 s with a key every 300 ms; Zorvick's attempt counts
 #     only when a screenshot taken 10 s into it shows both clocks drawn, read by
-#     tests/e2e/challenge_pixels (else the figure is UNDRAWN)
+#     tests/e2e/challenge_pixels (else the figure is UNDRAWN), the floor's when two
+#     pictures of its hundredths clock 10 s into it differ; and the floor's attempt
+#     once more without clocks, what the 7 ms timer and the box cost by themselves
 #   - Zorvick only: the time to type 1..2000 at full speed with xdotool, every
 #     number judged right (score 2000, grade 10, read through the accessibility
 #     tree), and the growth of resident memory over --games played games.
@@ -142,6 +146,20 @@ attempt_with_screenshot() {
   import -window root "$1"
   wait "$keys"
 }
+# The paced keys of a 20 s attempt on the floor; 10 s into it, two pictures of its
+# hundredths clock a tenth of a second apart, which must differ: the clock was drawn.
+paced_keys_with_clock_check() {
+  paced_keys "$work/number_keys" 0.3 20 &
+  local keys=$!
+  sleep 10
+  import -window root -crop 93x80+352+160 "$1.a.png"
+  sleep 0.1
+  import -window root -crop 93x80+352+160 "$1.b.png"
+  local differ
+  differ=$(compare -metric AE "$1.a.png" "$1.b.png" null: 2>&1)
+  [ "${differ%% *}" -gt 0 ] 2>/dev/null && echo "$differ" >"$1.changed"
+  wait "$keys"
+}
 visible_windows() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | wc -l; }
 microseconds() { echo "${EPOCHREALTIME/./}"; }
 wait_until() {  # wait_until SECONDS COMMAND...
@@ -243,7 +261,7 @@ run_tuxtype() {
   return 0
 }
 
-# One run of the floor: its first window, its memory, its idle CPU.
+# One run of the floor: its first window, its memory, its idle CPU, and its attempt.
 run_floor() {
   local tag=$1 dir
   fresh_folder floor || return 1
@@ -253,6 +271,25 @@ run_floor() {
   sleep_until_after_start 3
   record_memory floor "$fpid"
   record floor idle_first "$(cpu_share_while "$fpid" sleep 5)"
+  end_program "$fpid"
+  # The attempt's floor: the same window with the box, the 7 ms timer and the two clocks;
+  # and with the box and the timer only.
+  launch "$floor" --clocks || { say "the floor did not start with its clocks"; return 1; }
+  fpid=$pid
+  sleep_until_after_start 3
+  local share
+  share=$(cpu_share_while "$fpid" paced_keys_with_clock_check "$dir/clock")
+  if [ -s "$dir/clock.changed" ]; then
+    record floor attempt "$share"
+  else
+    say "the floor's clocks were not drawn"
+    record floor attempt UNDRAWN
+  fi
+  end_program "$fpid"
+  launch "$floor" --ticks || { say "the floor did not start with its timer"; return 1; }
+  fpid=$pid
+  sleep_until_after_start 3
+  record floor attempt_ticks "$(cpu_share_while "$fpid" paced_keys "$work/number_keys" 0.3 20)"
   end_program "$fpid"
   [ "$tag" = warm ] && sed -i '/^floor /d' "$results"
   return 0
@@ -391,6 +428,7 @@ rows = [
     ("idle_first", "CPU idle, first screen (% of a core)"),
     ("idle_second", "CPU idle, second screen (% of a core)"),
     ("attempt", "CPU, 20 s attempt, a key every 300 ms (%)"),
+    ("attempt_ticks", "  the same, 7 ms timer and box only, no clocks (%)"),
     ("typing_s", "type 1..2000 at full speed, all judged right (s)"),
     ("rss_growth", "resident memory growth over %s games (MiB)" % sys.argv[3]),
 ]
@@ -414,7 +452,8 @@ def ratio(a, b):
     return f"{a / b:.2f}" if a is not None and b not in (None, 0) else "n/a"
 
 print(f"Medians of {sys.argv[2]} alternating runs (Tux Typing: /usr/games/tuxtype --window;")
-print("floor: bench/floor_window, one maximized window with one label in a carried face).")
+print("floor: bench/floor_window, one maximized window with one label in a carried face;")
+print("its attempt adds a box, a 7 ms timer and two clocks drawn 30 times a second).")
 print(f"{'':52} {'Zorvick':>10} {'floor':>10} {'Tux Typing':>11} {'Z/TT':>6} {'Z/floor':>8}")
 for measure, title in rows:
     z, zt = median("zorvick", measure)
