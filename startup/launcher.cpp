@@ -6,6 +6,7 @@
 #include "fengbianlv/modes/display_backend_factory.h"
 #include "fengbianlv/saved_file/saved_mode_file.h"
 #include "program_log/program_log.h"
+#include "startup/after_first_frame.h"
 #include "startup/running_copy.h"
 #include "ui_launcher.h"
 #include "welcome/welcome_screen.h"
@@ -95,6 +96,7 @@ std::optional<int> Launcher::FormLoad()
     numLock_ = std::make_unique<NumLockHold>();
     hide();
     BuildWelcomeScreen(FitToScreen());
+    AfterFirstFrame(welcome_.get(), std::exchange(setup_.firstFrameShown, nullptr));
     welcome_->show();
     welcome_->raise();
     welcome_->activateWindow();

@@ -3,6 +3,7 @@
 // Zorvick: a full-screen number-typing challenge for school pupils.
 
 #include "layouts/design/layout_resources.h"
+#include "layouts/fonts/design_faces_check.h"
 #include "layouts/fonts/font_setup.h"
 #include "program_log/program_log.h"
 #include "startup/heap_tuning.h"
@@ -35,6 +36,9 @@ int main(int argc, char* argv[])
 
     zorvick::LauncherSetup setup = zorvick::LauncherSetup::Real();
     setup.fontsReady = [&fonts] { fonts.ReadyDesignFonts(); };
+    // A check that only writes to standard error: it waits until the pupil sees the
+    // welcome screen (on a system without the faces it sorts every installed font).
+    setup.firstFrameShown = &zorvick::ReportMissingDesignFaces;
     zorvick::Launcher f0(std::move(setup));
     const std::optional<int> endNow = f0.FormLoad();
     fonts.Wait(); // also where no screen was built

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #include "layouts/fonts/font_setup.h"
 
-#include "layouts/fonts/design_faces_check.h"
 #include "layouts/fonts/design_fonts.h"
 #include "program_log/program_log.h"
 
@@ -32,7 +31,6 @@ void FontSetup::ReadyDesignFonts()
     designFontsReady_ = true;
     Wait();
     RegisterFontSubstitutions();
-    ReportMissingDesignFaces();
 }
 
 void FontSetup::Wait()

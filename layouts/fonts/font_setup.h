@@ -10,8 +10,9 @@ namespace zorvick {
 // read on a second thread while the QApplication connects to the display: that is
 // fontconfig's own initialisation, which fontconfig makes safe to run beside other threads,
 // and the toolkit's first font look-up then finds it done. Everything that touches the
-// toolkit's fonts (the carried faces, the substitutions of the design faces, the check of
-// the design faces) runs on the main thread, in ReadyDesignFonts().
+// toolkit's fonts (the carried faces, the substitutions of the design faces) runs on the
+// main thread, in ReadyDesignFonts(). The check of the design faces
+// (design_faces_check.h) is not part of it: it waits for the first screen.
 class FontSetup {
 public:
     // Starts reading the system's font configuration (fontconfig; nothing to do elsewhere).
@@ -25,8 +26,8 @@ public:
     FontSetup& operator=(FontSetup&&) = delete;
 
     // Once the QApplication exists, before the first screen is built: waits for the
-    // configuration, then registers the design fonts (RegisterFontSubstitutions) and
-    // reports missing design faces on standard error. Does nothing the second time.
+    // configuration, then registers the design fonts (RegisterFontSubstitutions). Does
+    // nothing the second time.
     void ReadyDesignFonts();
 
     // Returns when the configuration has been read; at once after that.

@@ -81,6 +81,8 @@ struct Start {
     // Each wait for the fonts: whether a screen existed by then and whether the mode had
     // been recorded (the launch steps that go on while the fonts are set up).
     QStringList fontWaits;
+    // What the welcome screen showed each time the work after its first frame ran.
+    QStringList afterFirstFrame;
     // Given to the launcher as what brings a running copy forward.
     std::function<void(qint64)> bringRunningCopyForward;
 
@@ -114,6 +116,10 @@ struct Start {
                              .arg(launcher->Welcome() != nullptr ? "after a screen" : "no screen yet",
                                   QFileInfo::exists(Path("fenbianlv.txt")) ? "mode recorded" : "no record yet",
                                   switched ? "display switched" : "no switch yet");
+        };
+        setup.firstFrameShown = [this] {
+            const WelcomeScreen* welcome = launcher->Welcome();
+            afterFirstFrame << (welcome != nullptr && welcome->isVisible() ? "welcome screen shown" : "no screen");
         };
         StderrCapture capture;
         launcher = std::make_unique<Launcher>(std::move(setup));
@@ -160,6 +166,12 @@ private slots:
         // The fonts are waited for once, after the switch was asked for (the display server
         // switches meanwhile) and before the screen.
         QCOMPARE(s.fontWaits, QStringList({"no screen yet, mode recorded, display switched"}));
+        // The work that waits for the first frame has not run in the start-up itself; it
+        // runs once from the event loop, with the screen on show.
+        QVERIFY(s.afterFirstFrame.isEmpty());
+        QTRY_COMPARE(s.afterFirstFrame, QStringList({"welcome screen shown"}));
+        QTest::qWait(50);
+        QCOMPARE(s.afterFirstFrame.size(), 1);
     }
 
     void fourThreeScreen()
@@ -250,6 +262,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(s.Path("fenbianlv.txt")));
         QVERIFY(s.launcher->Welcome() == nullptr);
         QVERIFY(s.fontWaits.isEmpty());
+        QCoreApplication::processEvents();
+        QVERIFY(s.afterFirstFrame.isEmpty());
         holder.kill();
         holder.waitForFinished();
     }
