@@ -274,7 +274,7 @@ run_floor() {
   end_program "$fpid"
   # The attempt's floor: the same window with the box, the 7 ms timer and the two clocks;
   # and with the box and the timer only.
-  launch "$floor" --clocks || { say "the floor did not start with its clocks"; return 1; }
+  XDG_RUNTIME_DIR=$dir/runtime launch "$floor" --clocks || { say "the floor did not start with its clocks"; return 1; }
   fpid=$pid
   sleep_until_after_start 3
   local share
@@ -286,7 +286,7 @@ run_floor() {
     record floor attempt UNDRAWN
   fi
   end_program "$fpid"
-  launch "$floor" --ticks || { say "the floor did not start with its timer"; return 1; }
+  XDG_RUNTIME_DIR=$dir/runtime launch "$floor" --ticks || { say "the floor did not start with its timer"; return 1; }
   fpid=$pid
   sleep_until_after_start 3
   record floor attempt_ticks "$(cpu_share_while "$fpid" paced_keys "$work/number_keys" 0.3 20)"
