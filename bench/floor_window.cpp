@@ -47,19 +47,19 @@ void AddClocks(QWidget& window, const QFont& digits, bool drawn)
         clock->setFont(digits);
         clock->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    auto* elapsed = new QElapsedTimer;
-    elapsed->start();
-    auto* frame = new qint64(-1);
+    QElapsedTimer elapsed;
+    elapsed.start();
     auto* timer = new QTimer(&window);
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(kTickMs);
-    QObject::connect(timer, &QTimer::timeout, &window, [=] {
+    // The slot keeps its own copy of the clock and of the frame last drawn.
+    QObject::connect(timer, &QTimer::timeout, &window, [=, frame = qint64(-1)]() mutable {
         if (!drawn)
             return;
-        const qint64 ms = elapsed->elapsed();
-        if (ms / kFrameMs == *frame)
+        const qint64 ms = elapsed.elapsed();
+        if (ms / kFrameMs == frame)
             return;
-        *frame = ms / kFrameMs;
+        frame = ms / kFrameMs;
         seconds->setText(QString::number(ms / 1000));
         hundredths->setText(QStringLiteral("%1").arg(ms / 10 % 100, 2, 10, QLatin1Char('0')));
     });
