@@ -300,6 +300,13 @@ void ApplyDesignFont(QWidget* control, const QStringList& installed)
             qWarning("layouts: %s has a bad fontWeight", qPrintable(control->objectName()));
         }
     }
+    const QVariant family = control->property("fontFamily");
+    if (family.isValid()) {
+        if (family.toString().isEmpty())
+            qWarning("layouts: %s has a bad fontFamily", qPrintable(control->objectName()));
+        else
+            font.setFamilies({family.toString()});
+    }
     const DesignFace* face = FindDesignFace(font.family());
     if (face != nullptr)
         font.setFamilies({ResolvedFamily(*face, installed)});

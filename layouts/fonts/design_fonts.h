@@ -4,7 +4,11 @@
 // ("宋体", "黑体", "Arial Black") and give each control's size in pixels (the em height at
 // 96 dpi) in the dynamic property fontPixelSize; a heavier weight than bold is in the
 // dynamic property fontWeight (e.g. 900). Qt's .ui <font> only knows whole point sizes,
-// which depend on the screen's dpi, so the sizes are applied here instead.
+// which depend on the screen's dpi, so the sizes are applied here instead. A text box names
+// its face in the dynamic property fontFamily rather than in <font>, and its weight in
+// fontWeight: a text box lays out its text the moment its font is set, so a face named in
+// <font> would be looked up, with every stand-in the system has for it, for a size that is
+// replaced at once.
 #pragma once
 
 class QWidget;
@@ -21,12 +25,13 @@ namespace zorvick {
 void RegisterFontSubstitutions();
 
 // Gives every control of a built form that carries fontPixelSize its design font at that
-// pixel size (and fontWeight, where given). A label (designed top-aligned, as Windows draws
-// every label) then draws its text with the baseline where the Windows face would put it,
-// moved or made smaller only as far as its texts need to stay whole: its design text and
-// the examples in the dynamic property alsoShows (a string list). The label's font keeps the
-// design size; the placement is kept by the label's style, relative to the font size. Call
-// it once after setupUi(), before the form is shown; nothing moves or resizes.
+// pixel size (and fontWeight, fontFamily, where given). A label (designed top-aligned, as
+// Windows draws every label) then draws its text with the baseline where the Windows face
+// would put it, moved or made smaller only as far as its texts need to stay whole: its
+// design text and the examples in the dynamic property alsoShows (a string list). The
+// label's font keeps the design size; the placement is kept by the label's style, relative
+// to the font size. Call it once after setupUi(), before the form is shown; nothing moves
+// or resizes.
 void ApplyDesignFonts(QWidget* form);
 
 } // namespace zorvick

@@ -158,3 +158,14 @@ QStringList TabChain(QWidget* form)
     }
     return chain;
 }
+
+void CheckTextBoxesNameNoFace(QWidget* form)
+{
+    const auto boxes = form->findChildren<QLineEdit*>();
+    QVERIFY(!boxes.isEmpty());
+    for (const QLineEdit* box : boxes) {
+        const uint own = box->font().resolveMask();
+        QVERIFY2((own & (QFont::FamiliesResolved | QFont::FamilyResolved | QFont::WeightResolved)) == 0,
+                 qPrintable(box->objectName()));
+    }
+}

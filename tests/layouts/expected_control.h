@@ -52,5 +52,10 @@ void CheckStackedInCreationOrder(const QWidget* form, std::span<const ExpectedCo
 // Every control stands dx pixels left of its row's position, at the same height and size.
 void CheckShiftedLeft(const QWidget* form, std::span<const ExpectedControl> controls, int dx);
 
+// `form` is built (setupUi) but not designed yet: its text boxes, which lay out their text
+// the moment their font is set, have been given no face and no weight of their own, so none
+// is looked up for a size that the design fonts replace.
+void CheckTextBoxesNameNoFace(QWidget* form);
+
 // The controls that the Tab key visits, in order, starting after the form itself.
 QStringList TabChain(QWidget* form);

@@ -70,6 +70,14 @@ private slots:
         QCOMPARE(form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     }
 
+    void textBoxNamesNoFaceBeforeTheDesign()
+    {
+        QWidget form;
+        Ui::ChallengeDesign ui;
+        ui.setupUi(&form);
+        CheckTextBoxesNameNoFace(&form);
+    }
+
     void controls_data() { AddControlRows(kControls); }
 
     void controls()

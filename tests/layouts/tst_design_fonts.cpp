@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTest>
@@ -156,6 +157,34 @@ private slots:
                 QCOMPARE(control->font().pointSize(), pointSizeBefore);
             }
         }
+    }
+
+    // A text box's face comes from fontFamily, which stands above the face it inherits; an
+    // empty fontFamily is reported and leaves the inherited face.
+    void textBoxFaceFromFontFamily_data()
+    {
+        QTest::addColumn<QString>("fontFamily");
+        QTest::addColumn<QString>("installed");
+        QTest::newRow("宋体") << QStringLiteral("宋体") << QStringLiteral("Zorvick Serif");
+        QTest::newRow("黑体") << QStringLiteral("黑体") << QStringLiteral("Zorvick Sans Mono");
+        QTest::newRow("empty: inherited Arial Black") << QString() << QStringLiteral("Roboto Black");
+    }
+
+    void textBoxFaceFromFontFamily()
+    {
+        QFETCH(QString, fontFamily);
+        QFETCH(QString, installed);
+        QWidget form;
+        form.setFont(DesignFont(QStringLiteral("Arial Black"), 12, 400));
+        auto* box = new QLineEdit(&form);
+        box->setProperty("fontPixelSize", 56);
+        box->setProperty("fontFamily", fontFamily);
+        if (fontFamily.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, "layouts: box has a bad fontFamily");
+        box->setObjectName(QStringLiteral("box"));
+        ApplyDesignFonts(&form);
+        QCOMPARE(box->font().families(), QStringList{installed});
+        QCOMPARE(box->font().pixelSize(), 56);
     }
 
     // A control of a design face names one family the machine has, with nothing to

@@ -92,6 +92,14 @@ private slots:
         QCOMPARE(form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     }
 
+    void textBoxNamesNoFaceBeforeTheDesign()
+    {
+        QWidget form;
+        Ui::WelcomeDesign ui;
+        ui.setupUi(&form);
+        CheckTextBoxesNameNoFace(&form);
+    }
+
     void controls_data() { AddControlRows(kControls); }
 
     void controls()
