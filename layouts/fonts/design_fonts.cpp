@@ -5,6 +5,7 @@
 #include "layouts/fonts/bundled_fonts.h"
 #include "layouts/look/text_placement_style.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -335,6 +336,23 @@ void RegisterFontSubstitutions()
         if (IsBundledFamily(substitutes.first()))
             SetCarriedFaceFallbacks(substitutes.first(), substitutes.mid(1));
     }
+}
+
+void UseDesignFaceAsDefaultFont()
+{
+    // The size of the welcome screen's rules and links.
+    constexpr int kDefaultPixels = 24;
+    const std::array<const char*, 2> keepTheirs{"QTipLabel", "QMenu"};
+    std::array<QFont, keepTheirs.size()> theirs;
+    for (std::size_t i = 0; i < keepTheirs.size(); ++i)
+        theirs.at(i) = QApplication::font(keepTheirs.at(i));
+    QFont font;
+    font.setFamilies({ResolvedFamily(kDesignFaces.front(), QFontDatabase::families())});
+    font.setPixelSize(kDefaultPixels);
+    // Setting the default forgets every class's own font, so those come after it.
+    QApplication::setFont(font);
+    for (std::size_t i = 0; i < keepTheirs.size(); ++i)
+        QApplication::setFont(theirs.at(i), keepTheirs.at(i));
 }
 
 void ApplyDesignFonts(QWidget* form)

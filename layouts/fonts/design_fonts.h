@@ -24,6 +24,15 @@ namespace zorvick {
 // is created and before any form is built.
 void RegisterFontSubstitutions();
 
+// Makes the design face of "宋体" at 24 px the toolkit's default font; tooltips and menus keep
+// the font they had. Every control of the designs has a font of its own: the default is what
+// a new text box lays out its first, empty text in, before it takes the font it inherits.
+// The desktop's default may name a family that the toolkit finds only by sorting or
+// enumerating every installed face ("Sans Serif" without a desktop theme), while the design
+// face at 24 px is one the welcome screen draws anyway. Call once, after
+// RegisterFontSubstitutions().
+void UseDesignFaceAsDefaultFont();
+
 // Gives every control of a built form that carries fontPixelSize its design font at that
 // pixel size (and fontWeight, fontFamily, where given). A label (designed top-aligned, as
 // Windows draws every label) then draws its text with the baseline where the Windows face

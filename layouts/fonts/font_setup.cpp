@@ -31,6 +31,7 @@ void FontSetup::ReadyDesignFonts()
     designFontsReady_ = true;
     Wait();
     RegisterFontSubstitutions();
+    UseDesignFaceAsDefaultFont();
 }
 
 void FontSetup::Wait()

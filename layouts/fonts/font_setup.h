@@ -26,8 +26,8 @@ public:
     FontSetup& operator=(FontSetup&&) = delete;
 
     // Once the QApplication exists, before the first screen is built: waits for the
-    // configuration, then registers the design fonts (RegisterFontSubstitutions). Does
-    // nothing the second time.
+    // configuration, then registers the design fonts (RegisterFontSubstitutions) and makes
+    // the design face the default (UseDesignFaceAsDefaultFont). Does nothing the second time.
     void ReadyDesignFonts();
 
     // Returns when the configuration has been read; at once after that.

@@ -27,13 +27,17 @@ public:
 private slots:
     // The second thread touches none of the toolkit's fonts: once it is done nothing of the
     // design fonts is registered yet. ReadyDesignFonts() then registers them: the carried
-    // faces in the font database, drawing their own family, and the design faces' names
-    // standing for them first.
+    // faces in the font database, drawing their own family, the design faces' names standing
+    // for them first, and the design face of "宋体" as the default font, while tooltips and
+    // menus keep the font they had.
     void designFontsReadyOnTheMainThread()
     {
         startup_->Wait();
         QVERIFY(QFont::substitutes(QStringLiteral("SimHei")).isEmpty());
         QVERIFY(!QFontDatabase::families().contains(QLatin1String(kBundledSansMono)));
+        const QFont tooltip = QApplication::font("QTipLabel");
+        const QFont menu = QApplication::font("QMenu");
+        QVERIFY(QApplication::font().pixelSize() != 24);
         startup_->ReadyDesignFonts();
         const QStringList families = QFontDatabase::families();
         QVERIFY(families.contains(QLatin1String(kBundledSerif)));
@@ -41,6 +45,10 @@ private slots:
         QCOMPARE(QFontInfo(QFont(QLatin1String(kBundledSerif))).family(), QLatin1String(kBundledSerif));
         QVERIFY(IsBundledFamily(QFont::substitutes(QStringLiteral("宋体")).value(0)));
         QVERIFY(IsBundledFamily(QFont::substitutes(QStringLiteral("SimHei")).value(0)));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QFontInfo(QFont(QStringLiteral("宋体"))).family());
+        QCOMPARE(QApplication::font().pixelSize(), 24);
+        QCOMPARE(QApplication::font("QTipLabel"), tooltip);
+        QCOMPARE(QApplication::font("QMenu"), menu);
     }
 
     // A start that ends before the design fonts are wanted (another copy runs) still ends.
