@@ -342,17 +342,15 @@ void UseDesignFaceAsDefaultFont()
 {
     // The size of the welcome screen's rules and links.
     constexpr int kDefaultPixels = 24;
-    const std::array<const char*, 2> keepTheirs{"QTipLabel", "QMenu"};
-    std::array<QFont, keepTheirs.size()> theirs;
-    for (std::size_t i = 0; i < keepTheirs.size(); ++i)
-        theirs.at(i) = QApplication::font(keepTheirs.at(i));
+    const QFont tooltips = QApplication::font("QTipLabel");
+    const QFont menus = QApplication::font("QMenu");
     QFont font;
     font.setFamilies({ResolvedFamily(kDesignFaces.front(), QFontDatabase::families())});
     font.setPixelSize(kDefaultPixels);
     // Setting the default forgets every class's own font, so those come after it.
     QApplication::setFont(font);
-    for (std::size_t i = 0; i < keepTheirs.size(); ++i)
-        QApplication::setFont(theirs.at(i), keepTheirs.at(i));
+    QApplication::setFont(tooltips, "QTipLabel");
+    QApplication::setFont(menus, "QMenu");
 }
 
 void ApplyDesignFonts(QWidget* form)
