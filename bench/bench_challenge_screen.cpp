@@ -169,9 +169,12 @@ void ChallengeScreenBenchmark::tickHandledAndRepainted()
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    PrepareToolkitEnvironment(); // the program's own settings (glyph cache, 96 dpi)
+    // A screen with room for both rows: on the offscreen platform's own 800 x 800 screen the
+    // "as drawn" rows would run on a design fitted to it.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZORVICK_OFFSCREEN_CONFIG);
+    PrepareToolkitEnvironment(); // the program's own settings (96 dpi, no toolkit scaling)
     QApplication app(argc, argv);
     RegisterFontSubstitutions();
     ChallengeScreenBenchmark benchmark;
