@@ -26,7 +26,8 @@
 #     only when a screenshot taken 10 s into it shows both clocks drawn, read by
 #     tests/e2e/challenge_pixels (else the figure is UNDRAWN), the floor's when two
 #     pictures of its hundredths clock 10 s into it differ; and the floor's attempt
-#     once more without clocks, what the 7 ms timer and the box cost by themselves
+#     once more without clocks, what the 7 ms timer and the box cost by themselves,
+#     and that again for 20 s without keys, what the 7 ms timer alone costs
 #   - Zorvick only: the time to type 1..2000 at full speed with xdotool, every
 #     number judged right (score 2000, grade 10, read through the accessibility
 #     tree), and the growth of resident memory over --games played games.
@@ -36,7 +37,8 @@
 # absolute figures of two separate runs. Builds the program and bench/first_window
 # when they are missing (a build with BUILD_TESTING, as scripts/test.sh makes) and
 # installs tuxtype when it is missing.
-# Needs root for Xorg, like the end-to-end tests. Takes about 13 minutes.
+# Needs root for Xorg, like the end-to-end tests. Takes about 15 minutes (11 with
+# --runs 3 --games 1).
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -290,6 +292,7 @@ run_floor() {
   fpid=$pid
   sleep_until_after_start 3
   record floor attempt_ticks "$(cpu_share_while "$fpid" paced_keys "$work/number_keys" 0.3 20)"
+  record floor attempt_ticks_no_keys "$(cpu_share_while "$fpid" sleep 20)"
   end_program "$fpid"
   [ "$tag" = warm ] && sed -i '/^floor /d' "$results"
   return 0
@@ -429,6 +432,7 @@ rows = [
     ("idle_second", "CPU idle, second screen (% of a core)"),
     ("attempt", "CPU, 20 s attempt, a key every 300 ms (%)"),
     ("attempt_ticks", "  the same, 7 ms timer and box only, no clocks (%)"),
+    ("attempt_ticks_no_keys", "  the same, 7 ms timer and box only, no keys (%)"),
     ("typing_s", "type 1..2000 at full speed, all judged right (s)"),
     ("rss_growth", "resident memory growth over %s games (MiB)" % sys.argv[3]),
 ]
