@@ -93,10 +93,15 @@ std::optional<int> Launcher::FormLoad()
             return signalExitCode_; // ended by a signal while waiting; the mode is back already
     }
 
-    numLock_ = std::make_unique<NumLockHold>();
     hide();
     BuildWelcomeScreen(FitToScreen());
-    AfterFirstFrame(welcome_.get(), std::exchange(setup_.firstFrameShown, nullptr));
+    // NumLock is for the keys the pupil types on the screens, so it waits for the first
+    // frame: the screen comes up a millisecond sooner (two connections to the display).
+    AfterFirstFrame(welcome_.get(), [this, shown = std::exchange(setup_.firstFrameShown, nullptr)] {
+        numLock_ = std::make_unique<NumLockHold>();
+        if (shown)
+            shown();
+    });
     welcome_->show();
     welcome_->raise();
     welcome_->activateWindow();

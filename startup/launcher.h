@@ -47,9 +47,10 @@ struct LauncherSetup {
     // another thread while the launch goes on, then registers the design fonts). Empty:
     // they are ready.
     std::function<void()> fontsReady;
-    // Called once, from the event loop, right after the welcome screen's first frame:
-    // start-up work that the first screen does not show (main: the check of the design
-    // faces, which only writes lines on standard error). Empty: nothing.
+    // Called once, from the event loop, right after the welcome screen's first frame and the
+    // launcher's own work of that moment (NumLock): start-up work that the first screen does
+    // not show (main: the check of the design faces, which only writes lines on standard
+    // error). Empty: nothing.
     std::function<void()> firstFrameShown;
     // Called when another copy runs, with its process id where the lock tells it (else
     // 0), before this copy ends. Empty: nothing.
