@@ -80,12 +80,15 @@ std::optional<int> Launcher::FormLoad()
     if (record_.FileIsOurs())
         guard_->ClaimSavedFile(setup_.savedFilePath, record_.content);
     if (choice_.switchDisplay) {
-        if (!setup_.watchdogProgram.empty() && guard_->StartWatchdog(setup_.watchdogProgram))
+        // The watchdog takes a moment to start: the fonts are made ready meanwhile. The
+        // display changes only once the watchdog is ready.
+        StartingWatchdog watchdog;
+        if (!setup_.watchdogProgram.empty())
+            watchdog = guard_->LaunchWatchdog(setup_.watchdogProgram);
+        ReadyFonts();
+        if (guard_->AwaitWatchdog(std::move(watchdog)))
             watchdogKeeper_ = std::make_unique<WatchdogKeeper>(*guard_);
         display_->SetDisplayMode(choice_.requestedWidth, choice_.requestedHeight);
-        // The display server takes a moment to tell of its new size: the fonts are made
-        // ready meanwhile.
-        ReadyFonts();
         // Whatever the display did (switched, refused, or cannot switch at
         // all), the welcome screen opens in the size it has now.
         WaitForScreenSize(backend_->CurrentScreenSize());

@@ -42,10 +42,10 @@ struct LauncherSetup {
     std::string watchdogProgram;
     // How long the toolkit may take to see the screen size a switch gave the display.
     int screenSettleMs = 3000;
-    // Called once, before a screen is built (while the display switches, when it does):
-    // returns once the fonts are set up (main reads the system's font configuration on
-    // another thread while the launch goes on, then registers the design fonts). Empty:
-    // they are ready.
+    // Called once, before a screen is built (while the watchdog starts, before the display
+    // is switched, when it is): returns once the fonts are set up (main reads the system's
+    // font configuration on another thread while the launch goes on, then registers the
+    // design fonts). Empty: they are ready.
     std::function<void()> fontsReady;
     // Called once, from the event loop, right after the welcome screen's first frame and the
     // launcher's own work of that moment (NumLock): start-up work that the first screen does

@@ -116,6 +116,9 @@ private slots:
     void watchdogOutlivesEveryCatchableSignal();
     void killedWatchdogIsReplacedWithTheSameMode();
     void watchdogThatNeverGetsReadyIsEnded();
+    void launchedWatchdogWatchesOnlyOnceAwaited();
+    void abandonedWatchdogTouchesNothing_data();
+    void abandonedWatchdogTouchesNothing();
     void programsRestoreRemovesOnlyTheFileItWrote_data();
     void programsRestoreRemovesOnlyTheFileItWrote();
     void watchdogRemovesTheFileOnlyAfterItsRestore_data();
@@ -350,6 +353,73 @@ void RestoreGuardTest::watchdogThatNeverGetsReadyIsEnded()
     QVERIFY(!guard.StartWatchdog("/bin/true")); // starts, then ends without a word
     QVERIFY(!guard.Watchdog().Running());
     QCOMPARE(Children(), before); // reaped
+}
+
+// Launched, the watchdog is not yet the program's: only the wait for it makes it so.
+void RestoreGuardTest::launchedWatchdogWatchesOnlyOnceAwaited()
+{
+    MemoryDisplay display(DesktopModes(), {1920, 1080});
+    DisplayModeSwitcher switcher(display);
+    RestoreGuard guard(switcher, 1920, 1080);
+    StartingWatchdog starting = guard.LaunchWatchdog(ZORVICK_WATCHDOG);
+    QVERIFY(starting.Launched());
+    const pid_t pid = starting.Pid();
+    QVERIFY(pid > 0);
+    QVERIFY(!ProcessGone(pid));
+    QVERIFY(!guard.Watchdog().Running());
+
+    QVERIFY(guard.AwaitWatchdog(std::move(starting)));
+    QVERIFY(guard.Watchdog().Running());
+    QCOMPARE(guard.Watchdog().Pid(), pid);
+    guard.MarkRestored();
+    QVERIFY(ProcessGone(pid));
+
+    // Nothing is launched for a guard with nothing to restore, and nothing is awaited.
+    RestoreGuard unusable(switcher, 0, 0);
+    StartingWatchdog none = unusable.LaunchWatchdog(ZORVICK_WATCHDOG);
+    QVERIFY(!none.Launched());
+    QVERIFY(!unusable.AwaitWatchdog(std::move(none)));
+    QVERIFY(display.ChangeCalls().empty());
+}
+
+void RestoreGuardTest::abandonedWatchdogTouchesNothing_data()
+{
+    QTest::addColumn<bool>("waitUntilReady");
+    QTest::newRow("abandoned at once") << false;
+    QTest::newRow("abandoned once it waits for the program") << true;
+}
+
+// A watchdog that is launched but never awaited is ended: it neither restores (here, with
+// no display, it would "restore" and remove the claimed file) nor stays behind.
+void RestoreGuardTest::abandonedWatchdogTouchesNothing()
+{
+    QFETCH(bool, waitUntilReady);
+    qputenv("WAYLAND_DISPLAY", "zorvick-test-none");
+    qunsetenv("DISPLAY");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("fenbianlv.txt");
+    WriteAll(path, kOurs);
+    MemoryDisplay display(DesktopModes(), {1920, 1080});
+    DisplayModeSwitcher switcher(display);
+    const QList<pid_t> before = Children();
+    pid_t pid = -1;
+    {
+        RestoreGuard guard(switcher, 1920, 1080);
+        guard.ClaimSavedFile(path.toStdString(), kOurs.toStdString());
+        StartingWatchdog starting = guard.LaunchWatchdog(ZORVICK_WATCHDOG);
+        QVERIFY(starting.Launched());
+        pid = starting.Pid();
+        // Ready, it sleeps in its read of the connection.
+        if (waitUntilReady)
+            QTRY_COMPARE_WITH_TIMEOUT(ProcessState(pid), QByteArray("S"), 5000);
+        guard.LeaveSavedFileToExit(); // the guard's own restore leaves the file alone
+    }
+    QVERIFY(ProcessGone(pid));
+    QCOMPARE(Children(), before); // reaped
+    QTest::qWait(200);
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(ReadAll(path), kOurs);
 }
 
 void RestoreGuardTest::programsRestoreRemovesOnlyTheFileItWrote_data()

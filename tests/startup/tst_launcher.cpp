@@ -163,9 +163,9 @@ private slots:
         QCOMPARE(s.launcher->Welcome()->Pair(), LayoutPair::Wide);
         QCOMPARE(s.Control("lblTitle")->geometry(), QRect(240, 24, 859, 79));
         QVERIFY2(!s.stderrText.contains("fitted"), qPrintable(s.stderrText));
-        // The fonts are waited for once, after the switch was asked for (the display server
-        // switches meanwhile) and before the screen.
-        QCOMPARE(s.fontWaits, QStringList({"no screen yet, mode recorded, display switched"}));
+        // The fonts are waited for once, while the watchdog starts: after the record, before
+        // the switch and the screen.
+        QCOMPARE(s.fontWaits, QStringList({"no screen yet, mode recorded, no switch yet"}));
         // The work that waits for the first frame has not run in the start-up itself; it
         // runs once from the event loop, with the screen on show.
         QVERIFY(s.afterFirstFrame.isEmpty());

@@ -34,10 +34,10 @@ void RestoreGuard::LeaveSavedFileToExit()
     savedFileContent_.clear();
 }
 
-bool RestoreGuard::StartWatchdog(const std::string& program)
+StartingWatchdog RestoreGuard::LaunchWatchdog(const std::string& program)
 {
     if (!MeasuredModeUsable() || restored_)
-        return false;
+        return {};
     // The watchdog knows the file by the mode it restores: it removes the
     // file only when it holds that mode's bytes, which is what this run wrote
     // whenever the measured texts were plain decimal numbers.
@@ -51,7 +51,14 @@ bool RestoreGuard::StartWatchdog(const std::string& program)
                        savedFilePath_.c_str(), measuredWidth_, measuredHeight_);
         }
     }
-    return watchdog_.Start(program, measuredWidth_, measuredHeight_, watchdogFile, measuredMode_);
+    return WatchdogProcess::Launch(program, measuredWidth_, measuredHeight_, watchdogFile, measuredMode_);
+}
+
+bool RestoreGuard::AwaitWatchdog(StartingWatchdog starting)
+{
+    if (restored_)
+        return false; // `starting` is abandoned: nothing is owed any more
+    return watchdog_.AwaitReady(std::move(starting));
 }
 
 bool RestoreGuard::RestoreNow()

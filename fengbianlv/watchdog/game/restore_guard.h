@@ -17,7 +17,8 @@ namespace zorvick {
 //
 //   RestoreGuard guard(switcher, measuredWidth, measuredHeight, switcher.MeasureWholeMode());
 //   guard.ClaimSavedFile(path, bytes); // the saved display-mode file this run wrote
-//   guard.StartWatchdog();             // before the first display change
+//   guard.StartWatchdog();             // before the first display change (or
+//                                      // LaunchWatchdog, other work, AwaitWatchdog)
 //   switcher.SetDisplayMode(1366, 768);
 //   ...
 //   RunExit(...)                       // Exit and the close box: restores, then MarkRestored()
@@ -67,7 +68,15 @@ public:
     // mode when there is one, and waits until it is ready. Returns false, after one line on stderr, when it cannot run;
     // the guard then still restores on every path the program itself sees. Does nothing when the measured mode is not a
     // usable size.
-    bool StartWatchdog(const std::string& program = WatchdogProcess::DefaultProgram());
+    bool StartWatchdog(const std::string& program = WatchdogProcess::DefaultProgram())
+    {
+        return AwaitWatchdog(LaunchWatchdog(program));
+    }
+    // StartWatchdog in two steps, for work that goes on while the watchdog gets ready (see
+    // WatchdogProcess::Launch): the display changes only after AwaitWatchdog. Nothing is
+    // launched when the measured mode is not a usable size, or when the restore was paid.
+    StartingWatchdog LaunchWatchdog(const std::string& program = WatchdogProcess::DefaultProgram());
+    bool AwaitWatchdog(StartingWatchdog starting);
 
     // Puts the measured mode back now. On success (or when the measured mode
     // is not a usable size, so nothing was ever switched away from it) the

@@ -7,8 +7,42 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zorvick {
+
+// A watchdog program that WatchdogProcess::Launch started and that has not yet said it is
+// ready. It can only be awaited (WatchdogProcess::AwaitReady, which makes it the
+// program's watchdog) or abandoned: destroyed unawaited, it ends the process it launched
+// before closing the connection, so that process never acts on the display or the saved
+// file. Until it is awaited the program has no watchdog, and nothing may change the
+// display.
+class StartingWatchdog {
+public:
+    StartingWatchdog() = default; // nothing launched
+    ~StartingWatchdog() { Abandon(); }
+    StartingWatchdog(StartingWatchdog&& other) noexcept { *this = std::move(other); }
+    StartingWatchdog& operator=(StartingWatchdog&& other) noexcept;
+    StartingWatchdog(const StartingWatchdog&) = delete;
+    StartingWatchdog& operator=(const StartingWatchdog&) = delete;
+
+    bool Launched() const { return connection_ != -1; }
+    // The launched process's id, -1 when nothing was launched.
+    int Pid() const { return pid_; }
+
+private:
+    friend class WatchdogProcess;
+    void Abandon() noexcept; // one per platform
+
+    int connection_ = -1; // as in WatchdogProcess
+    int process_ = -1;
+    int pid_ = -1;
+    std::string program_;
+    int width_ = 0;
+    int height_ = 0;
+    std::string savedFile_;
+    std::optional<ModeRecord> wholeMode_;
+};
 
 // The program's side of the display watchdog (the zorvick-watchdog program).
 // Start() launches it out of reach of the program's terminal or console, so
@@ -37,7 +71,18 @@ public:
     // (watchdog_protocol::kWholeMode): it then puts back that whole mode, rate
     // and all, when it has the size width x height.
     bool Start(const std::string& program, int width, int height, const std::string& savedFile = {},
-               const std::optional<ModeRecord>& wholeMode = std::nullopt);
+               const std::optional<ModeRecord>& wholeMode = std::nullopt)
+    {
+        return Running() || AwaitReady(Launch(program, width, height, savedFile, wholeMode));
+    }
+    // Start in two steps, so that other work goes on while the watchdog gets ready: Launch
+    // starts the program and returns at once (nothing launched, after one line on stderr,
+    // when it cannot start); AwaitReady waits until it is ready and makes it this
+    // process's watchdog, with the result of Start. A watchdog that already runs is kept,
+    // and `starting` abandoned.
+    static StartingWatchdog Launch(const std::string& program, int width, int height, const std::string& savedFile = {},
+                                   const std::optional<ModeRecord>& wholeMode = std::nullopt);
+    bool AwaitReady(StartingWatchdog starting);
     // The display is back: the watchdog ends without touching it.
     void Release();
     bool Running() const { return connection_ >= 0; }
@@ -80,5 +125,21 @@ private:
     std::optional<ModeRecord> wholeMode_;
     std::function<void(int)> listener_;
 };
+
+inline StartingWatchdog& StartingWatchdog::operator=(StartingWatchdog&& other) noexcept
+{
+    if (this != &other) {
+        Abandon();
+        connection_ = std::exchange(other.connection_, -1);
+        process_ = std::exchange(other.process_, -1);
+        pid_ = std::exchange(other.pid_, -1);
+        program_ = std::move(other.program_);
+        width_ = other.width_;
+        height_ = other.height_;
+        savedFile_ = std::move(other.savedFile_);
+        wholeMode_ = other.wholeMode_;
+    }
+    return *this;
+}
 
 } // namespace zorvick

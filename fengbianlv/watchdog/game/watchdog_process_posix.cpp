@@ -109,15 +109,26 @@ std::string WatchdogProcess::DefaultProgram()
     return (std::filesystem::path(folder) / kWatchdogFromGameFolder).lexically_normal().string();
 }
 
-bool WatchdogProcess::Start(const std::string& program, int width, int height, const std::string& savedFile,
-                            const std::optional<ModeRecord>& wholeMode)
+// Killed and reaped before its connection closes: the end of the connection is what tells
+// a ready watchdog to restore.
+void StartingWatchdog::Abandon() noexcept
 {
-    if (Running())
-        return true;
+    if (connection_ == -1)
+        return;
+    ::kill(pid_, SIGKILL);
+    ReapWithin(pid_, kExitWait);
+    ::close(connection_);
+    connection_ = -1;
+    pid_ = -1;
+}
+
+StartingWatchdog WatchdogProcess::Launch(const std::string& program, int width, int height,
+                                         const std::string& savedFile, const std::optional<ModeRecord>& wholeMode)
+{
     std::array ends = {-1, -1};
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
         ReportLine("zorvick: no display watchdog: %s\n", std::strerror(errno));
-        return false;
+        return {};
     }
     int childEnd = ends[1];
     if (childEnd == STDIN_FILENO) {
@@ -162,26 +173,40 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
     if (spawned != 0) {
         ReportLine("zorvick: cannot start %s: %s\n", program.c_str(), std::strerror(spawned));
         ::close(ends[0]);
-        return false;
+        return {};
     }
-    if (!WaitForReady(ends[0])) {
-        ReportLine("zorvick: the display watchdog %s did not start\n", program.c_str());
-        ::close(ends[0]);
-        ::kill(pid, SIGKILL);
-        ReapWithin(pid, kExitWait);
+    StartingWatchdog starting;
+    starting.connection_ = ends[0];
+    starting.pid_ = static_cast<int>(pid);
+    starting.program_ = program;
+    starting.width_ = width;
+    starting.height_ = height;
+    starting.savedFile_ = savedFile;
+    starting.wholeMode_ = wholeMode;
+    return starting;
+}
+
+bool WatchdogProcess::AwaitReady(StartingWatchdog starting)
+{
+    if (Running())
+        return true;
+    if (!starting.Launched())
         return false;
+    if (!WaitForReady(starting.connection_)) {
+        ReportLine("zorvick: the display watchdog %s did not start\n", starting.program_.c_str());
+        return false; // `starting` ends it
     }
-    if (wholeMode && !SendAll(ends[0], watchdog_protocol::WholeModeWord(*wholeMode))) {
+    if (starting.wholeMode_ && !SendAll(starting.connection_, watchdog_protocol::WholeModeWord(*starting.wholeMode_))) {
         ReportLine("zorvick: cannot tell the display watchdog the whole mode (%s); it puts back the size\n",
                    std::strerror(errno));
     }
-    connection_ = ends[0];
-    pid_ = static_cast<int>(pid);
-    program_ = program;
-    width_ = width;
-    height_ = height;
-    savedFile_ = savedFile;
-    wholeMode_ = wholeMode;
+    connection_ = std::exchange(starting.connection_, -1);
+    pid_ = std::exchange(starting.pid_, -1);
+    program_ = std::move(starting.program_);
+    width_ = starting.width_;
+    height_ = starting.height_;
+    savedFile_ = std::move(starting.savedFile_);
+    wholeMode_ = starting.wholeMode_;
     if (listener_)
         listener_(connection_);
     return true;

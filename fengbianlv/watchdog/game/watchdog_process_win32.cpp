@@ -145,16 +145,29 @@ std::string WatchdogProcess::DefaultProgram()
     return Utf8Path(program.wstring());
 }
 
-bool WatchdogProcess::Start(const std::string& program, int width, int height, const std::string& savedFile,
-                            const std::optional<ModeRecord>& wholeMode)
+// Ended before its pipe closes: the end of the pipe is what tells a ready watchdog to
+// restore.
+void StartingWatchdog::Abandon() noexcept
 {
-    if (Running())
-        return true;
+    if (connection_ == -1)
+        return;
+    TerminateProcess(AsHandle(process_), 1);
+    WaitForSingleObject(AsHandle(process_), kExitWaitMs);
+    CloseHandle(AsHandle(process_));
+    CloseHandle(AsHandle(connection_));
+    connection_ = -1;
+    process_ = -1;
+    pid_ = -1;
+}
+
+StartingWatchdog WatchdogProcess::Launch(const std::string& program, int width, int height,
+                                         const std::string& savedFile, const std::optional<ModeRecord>& wholeMode)
+{
     std::wstring pipeName;
     const HANDLE server = CreateServerEnd(pipeName);
     if (server == INVALID_HANDLE_VALUE) {
         ReportLine("zorvick: no display watchdog: %s\n", LastErrorText().c_str());
-        return false;
+        return {};
     }
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     const HANDLE client =
@@ -162,7 +175,7 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
     if (client == INVALID_HANDLE_VALUE) {
         ReportLine("zorvick: no display watchdog: %s\n", LastErrorText().c_str());
         CloseHandle(server);
-        return false;
+        return {};
     }
     const HANDLE errors = InheritableCopy(GetStdHandle(STD_ERROR_HANDLE));
 
@@ -194,19 +207,34 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
     if (!ok) {
         ReportLine("zorvick: cannot start %s: %s\n", program.c_str(), why.c_str());
         CloseHandle(server);
-        return false;
+        return {};
     }
     CloseHandle(started.hThread);
-    if (!WaitForReady(server, started.hProcess)) {
-        ReportLine("zorvick: the display watchdog %s did not start\n", program.c_str());
-        CloseHandle(server);
-        TerminateProcess(started.hProcess, 1);
-        WaitForSingleObject(started.hProcess, kExitWaitMs);
-        CloseHandle(started.hProcess);
+    StartingWatchdog starting;
+    starting.connection_ = AsInt(server);
+    starting.process_ = AsInt(started.hProcess);
+    starting.pid_ = static_cast<int>(started.dwProcessId);
+    starting.program_ = program;
+    starting.width_ = width;
+    starting.height_ = height;
+    starting.savedFile_ = savedFile;
+    starting.wholeMode_ = wholeMode;
+    return starting;
+}
+
+bool WatchdogProcess::AwaitReady(StartingWatchdog starting)
+{
+    if (Running())
+        return true;
+    if (!starting.Launched())
         return false;
+    const HANDLE server = AsHandle(starting.connection_);
+    if (!WaitForReady(server, AsHandle(starting.process_))) {
+        ReportLine("zorvick: the display watchdog %s did not start\n", starting.program_.c_str());
+        return false; // `starting` ends it
     }
-    if (wholeMode) {
-        const std::string word = watchdog_protocol::WholeModeWord(*wholeMode);
+    if (starting.wholeMode_) {
+        const std::string word = watchdog_protocol::WholeModeWord(*starting.wholeMode_);
         DWORD written = 0;
         if (!WriteFile(server, word.data(), static_cast<DWORD>(word.size()), &written, nullptr)
             || written != word.size()) {
@@ -214,14 +242,14 @@ bool WatchdogProcess::Start(const std::string& program, int width, int height, c
                        LastErrorText().c_str());
         }
     }
-    connection_ = AsInt(server);
-    process_ = AsInt(started.hProcess);
-    pid_ = static_cast<int>(started.dwProcessId);
-    program_ = program;
-    width_ = width;
-    height_ = height;
-    savedFile_ = savedFile;
-    wholeMode_ = wholeMode;
+    connection_ = std::exchange(starting.connection_, -1);
+    process_ = std::exchange(starting.process_, -1);
+    pid_ = std::exchange(starting.pid_, -1);
+    program_ = std::move(starting.program_);
+    width_ = starting.width_;
+    height_ = starting.height_;
+    savedFile_ = std::move(starting.savedFile_);
+    wholeMode_ = starting.wholeMode_;
     if (listener_)
         listener_(process_);
     return true;
