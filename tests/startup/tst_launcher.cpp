@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -196,6 +198,12 @@ private slots:
         QCOMPARE(s.display->Current(), (ScreenSize{1920, 1080}));
         QCOMPARE(s.launcher->Welcome()->Pair(), LayoutPair::Wide);
         QCOMPARE(s.Control("lblTitle")->geometry(), QRect(337, 34, 1208, 111));
+        // Fonts and pictures are fitted too (the title is 64 px as designed; the factor is
+        // 1920 / 1366).
+        QCOMPARE(s.Control("lblTitle")->font().pixelSize(), 90);
+        const auto* emblem = qobject_cast<const QLabel*>(s.Control("picIcon"));
+        QVERIFY(emblem != nullptr);
+        QCOMPARE(emblem->pixmap().width(), qRound(QPixmap(":/pictures/emblem.jpg").width() * 1920.0 / 1366));
         QCOMPARE(s.stderrText.count("the display did not take 1366x768"), 1);
     }
 
