@@ -11,6 +11,15 @@
 
 namespace zorvick {
 
+// What a watchdog is started with, kept to start another one like it.
+struct WatchdogOrder {
+    std::string program;
+    int width = 0;
+    int height = 0;
+    std::string savedFile;
+    std::optional<ModeRecord> wholeMode;
+};
+
 // A watchdog program that WatchdogProcess::Launch started and that has not yet said it is
 // ready. It can only be awaited (WatchdogProcess::AwaitReady, which makes it the
 // program's watchdog) or abandoned: destroyed unawaited, it ends the process it launched
@@ -32,16 +41,16 @@ public:
 
 private:
     friend class WatchdogProcess;
+    StartingWatchdog(int connection, int process, int pid, WatchdogOrder order)
+        : connection_(connection), process_(process), pid_(pid), order_(std::move(order))
+    {
+    }
     void Abandon() noexcept; // one per platform
 
     int connection_ = -1; // as in WatchdogProcess
     int process_ = -1;
     int pid_ = -1;
-    std::string program_;
-    int width_ = 0;
-    int height_ = 0;
-    std::string savedFile_;
-    std::optional<ModeRecord> wholeMode_;
+    WatchdogOrder order_;
 };
 
 // The program's side of the display watchdog (the zorvick-watchdog program).
@@ -114,15 +123,19 @@ public:
 
 private:
     void CloseConnection();
+    // Makes a ready watchdog this process's own; `starting` is left with nothing launched.
+    void TakeOver(StartingWatchdog& starting)
+    {
+        connection_ = std::exchange(starting.connection_, -1);
+        process_ = std::exchange(starting.process_, -1);
+        pid_ = std::exchange(starting.pid_, -1);
+        order_ = std::move(starting.order_);
+    }
 
     int connection_ = -1; // the socket; on Windows the pipe's handle
     int process_ = -1;    // Windows: the watchdog's process handle
     int pid_ = -1;
-    std::string program_;
-    int width_ = 0;
-    int height_ = 0;
-    std::string savedFile_;
-    std::optional<ModeRecord> wholeMode_;
+    WatchdogOrder order_;
     std::function<void(int)> listener_;
 };
 
@@ -133,11 +146,7 @@ inline StartingWatchdog& StartingWatchdog::operator=(StartingWatchdog&& other) n
         connection_ = std::exchange(other.connection_, -1);
         process_ = std::exchange(other.process_, -1);
         pid_ = std::exchange(other.pid_, -1);
-        program_ = std::move(other.program_);
-        width_ = other.width_;
-        height_ = other.height_;
-        savedFile_ = std::move(other.savedFile_);
-        wholeMode_ = other.wholeMode_;
+        order_ = std::move(other.order_);
     }
     return *this;
 }

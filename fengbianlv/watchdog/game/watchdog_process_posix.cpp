@@ -175,15 +175,7 @@ StartingWatchdog WatchdogProcess::Launch(const std::string& program, int width, 
         ::close(ends[0]);
         return {};
     }
-    StartingWatchdog starting;
-    starting.connection_ = ends[0];
-    starting.pid_ = static_cast<int>(pid);
-    starting.program_ = program;
-    starting.width_ = width;
-    starting.height_ = height;
-    starting.savedFile_ = savedFile;
-    starting.wholeMode_ = wholeMode;
-    return starting;
+    return StartingWatchdog(ends[0], -1, static_cast<int>(pid), {program, width, height, savedFile, wholeMode});
 }
 
 bool WatchdogProcess::AwaitReady(StartingWatchdog starting)
@@ -193,20 +185,15 @@ bool WatchdogProcess::AwaitReady(StartingWatchdog starting)
     if (!starting.Launched())
         return false;
     if (!WaitForReady(starting.connection_)) {
-        ReportLine("zorvick: the display watchdog %s did not start\n", starting.program_.c_str());
+        ReportLine("zorvick: the display watchdog %s did not start\n", starting.order_.program.c_str());
         return false; // `starting` ends it
     }
-    if (starting.wholeMode_ && !SendAll(starting.connection_, watchdog_protocol::WholeModeWord(*starting.wholeMode_))) {
+    if (starting.order_.wholeMode
+        && !SendAll(starting.connection_, watchdog_protocol::WholeModeWord(*starting.order_.wholeMode))) {
         ReportLine("zorvick: cannot tell the display watchdog the whole mode (%s); it puts back the size\n",
                    std::strerror(errno));
     }
-    connection_ = std::exchange(starting.connection_, -1);
-    pid_ = std::exchange(starting.pid_, -1);
-    program_ = std::move(starting.program_);
-    width_ = starting.width_;
-    height_ = starting.height_;
-    savedFile_ = std::move(starting.savedFile_);
-    wholeMode_ = starting.wholeMode_;
+    TakeOver(starting);
     if (listener_)
         listener_(connection_);
     return true;
@@ -239,14 +226,14 @@ bool WatchdogProcess::Lost() const
 
 bool WatchdogProcess::Replace()
 {
-    if (program_.empty())
+    if (order_.program.empty())
         return false;
     if (connection_ >= 0) {
         CloseConnection();
         // Gone already, or about to be: only its exit status is left to take.
         ReapWithin(pid_, kExitWait);
     }
-    return Start(program_, width_, height_, savedFile_, wholeMode_);
+    return Start(order_.program, order_.width, order_.height, order_.savedFile, order_.wholeMode);
 }
 
 void WatchdogProcess::CloseConnection()

@@ -210,16 +210,8 @@ StartingWatchdog WatchdogProcess::Launch(const std::string& program, int width, 
         return {};
     }
     CloseHandle(started.hThread);
-    StartingWatchdog starting;
-    starting.connection_ = AsInt(server);
-    starting.process_ = AsInt(started.hProcess);
-    starting.pid_ = static_cast<int>(started.dwProcessId);
-    starting.program_ = program;
-    starting.width_ = width;
-    starting.height_ = height;
-    starting.savedFile_ = savedFile;
-    starting.wholeMode_ = wholeMode;
-    return starting;
+    return StartingWatchdog(AsInt(server), AsInt(started.hProcess), static_cast<int>(started.dwProcessId),
+                            {program, width, height, savedFile, wholeMode});
 }
 
 bool WatchdogProcess::AwaitReady(StartingWatchdog starting)
@@ -230,11 +222,11 @@ bool WatchdogProcess::AwaitReady(StartingWatchdog starting)
         return false;
     const HANDLE server = AsHandle(starting.connection_);
     if (!WaitForReady(server, AsHandle(starting.process_))) {
-        ReportLine("zorvick: the display watchdog %s did not start\n", starting.program_.c_str());
+        ReportLine("zorvick: the display watchdog %s did not start\n", starting.order_.program.c_str());
         return false; // `starting` ends it
     }
-    if (starting.wholeMode_) {
-        const std::string word = watchdog_protocol::WholeModeWord(*starting.wholeMode_);
+    if (starting.order_.wholeMode) {
+        const std::string word = watchdog_protocol::WholeModeWord(*starting.order_.wholeMode);
         DWORD written = 0;
         if (!WriteFile(server, word.data(), static_cast<DWORD>(word.size()), &written, nullptr)
             || written != word.size()) {
@@ -242,14 +234,7 @@ bool WatchdogProcess::AwaitReady(StartingWatchdog starting)
                        LastErrorText().c_str());
         }
     }
-    connection_ = std::exchange(starting.connection_, -1);
-    process_ = std::exchange(starting.process_, -1);
-    pid_ = std::exchange(starting.pid_, -1);
-    program_ = std::move(starting.program_);
-    width_ = starting.width_;
-    height_ = starting.height_;
-    savedFile_ = std::move(starting.savedFile_);
-    wholeMode_ = starting.wholeMode_;
+    TakeOver(starting);
     if (listener_)
         listener_(process_);
     return true;
@@ -272,11 +257,11 @@ bool WatchdogProcess::Lost() const
 
 bool WatchdogProcess::Replace()
 {
-    if (program_.empty())
+    if (order_.program.empty())
         return false;
     if (connection_ != -1)
         CloseConnection(); // gone already, or about to be
-    return Start(program_, width_, height_, savedFile_, wholeMode_);
+    return Start(order_.program, order_.width, order_.height, order_.savedFile, order_.wholeMode);
 }
 
 void WatchdogProcess::CloseConnection()
