@@ -162,9 +162,10 @@ void ChallengeWindow::TickTimer1()
     }
     rules_->Tick(stamp);
     // A tick that leaves the attempt running changes only the clocks, faster than anyone
-    // reads them: their repaint waits for the clocks' next frame. An ending paints at once.
-    const bool newFrame = clockRepaints_.BeginsFrame(stamp);
-    ShowView(!newFrame && rules_->View().timerOn);
+    // reads them: the controls take them once per frame of the clocks, at the frame's first
+    // tick. An ending shows at once.
+    if (clockFrames_.BeginsFrame(stamp) || !rules_->View().timerOn)
+        ShowView();
 }
 
 void ChallengeWindow::Apply(const BoxEffects& effects)
@@ -175,18 +176,16 @@ void ChallengeWindow::Apply(const BoxEffects& effects)
     ShowView();
 }
 
-// Brings every control to what the rules' view says. With `holdRepaints` the labels take
-// their new texts at once, but their repaint waits for the clocks' next frame; otherwise
-// whatever was held back is painted now.
-void ChallengeWindow::ShowView(bool holdRepaints)
+// Brings every control to what the rules' view says.
+void ChallengeWindow::ShowView()
 {
     const ChallengeView& view = rules_->View();
-    ShowTexts(view, holdRepaints);
+    ShowTexts(view);
     ShowControlStates(view);
     ShowTimer(view);
 }
 
-void ChallengeWindow::ShowTexts(const ChallengeView& view, bool holdRepaints)
+void ChallengeWindow::ShowTexts(const ChallengeView& view)
 {
     if (view.caption != shown_.caption) {
         shown_.caption = view.caption;
@@ -195,16 +194,12 @@ void ChallengeWindow::ShowTexts(const ChallengeView& view, bool holdRepaints)
     for (std::size_t i = 0; i < kLabelCount; ++i) {
         if (view.labels[i] != shown_.labels[i]) {
             shown_.labels[i] = view.labels[i];
-            if (holdRepaints)
-                clockRepaints_.Hold(labels_[i]);
             labels_[i]->setText(TextOf(view.labels[i]));
             AnnounceJoinedValue(labels_[i]);
             if (labels_[i] == ui_->Label9)
                 ui_->Label9->setAccessibleName(MarkName(view.labels[i]));
         }
     }
-    if (!holdRepaints)
-        clockRepaints_.Release();
 }
 
 // Controls that become usable first, then the focus, then controls that stop being usable:

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
 #pragma once
 
-#include "challenge/paced_repaint.h"
+#include "challenge/clock_frames.h"
 #include "challenge/rules/challenge_rules.h"
 #include "challenge/screen_time.h"
 #include "layouts/design/design_fit.h"
@@ -26,8 +26,9 @@ namespace zorvick {
 
 // The window of the challenge screen, built from the design (moved left for
 // the 4:3 layout). It shows the rules' state on its controls, setting only
-// what changed since it last showed it, and hands every click, typed
-// character and tick of Timer1 to the rules with a stamp from the clock.
+// what changed since it last showed it (the running clocks once per frame),
+// and hands every click, typed character and tick of Timer1 to the rules with
+// a stamp from the clock.
 class ChallengeWindow : public QWidget {
     Q_OBJECT
 public:
@@ -63,8 +64,8 @@ private:
     void ClickPlayAgain();
     bool JudgeCharacter(char32_t code);
     void Apply(const BoxEffects& effects);
-    void ShowView(bool holdRepaints = false);
-    void ShowTexts(const ChallengeView& view, bool holdRepaints);
+    void ShowView();
+    void ShowTexts(const ChallengeView& view);
     void ShowControlStates(const ChallengeView& view);
     void ShowTimer(const ChallengeView& view);
     QLabel* LabelWidget(Label label) const;
@@ -79,11 +80,11 @@ private:
     bool takingWaitingInput_ = false;
     std::array<QLabel*, kLabelCount> labels_{};
     ChallengeView shown_; // what the controls show now
-    // The clocks' hundredths change every tick, faster than anyone reads them; they are
-    // painted 30 times a second, which halves what the paints and their transfers to the
+    // The clocks' hundredths change every tick, faster than anyone reads them; the controls
+    // show them 30 times a second, which halves what the paints and their transfers to the
     // display cost, the larger part of a running attempt's CPU.
     static constexpr double kClockFrameMs = 1000.0 / 30.0;
-    PacedRepaint clockRepaints_{kClockFrameMs};
+    ClockFrames clockFrames_{kClockFrameMs};
 };
 
 } // namespace zorvick

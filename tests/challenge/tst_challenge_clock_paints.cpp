@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Zorvick authors
-// What the screen shows of the two clocks: Timer1 ticks every 7 ms, the clocks are painted
+// What the screen shows of the two clocks: Timer1 ticks every 7 ms, the clocks are shown
 // once per display frame, and every ending shows the last tick's values at once. The tests
 // run Timer1's ticks themselves, with stamps they choose.
 #include "challenge/rules/challenge_messages.h"
@@ -88,6 +88,15 @@ bool ClocksShowTheirTexts(const OpenScreen& s)
     return true;
 }
 
+// The same, leaving the labels' own pictures, drawn for the comparison, out of `counter`.
+bool ClocksShowTheirTexts(const OpenScreen& s, PaintCounter& counter)
+{
+    counter.grabbing = true;
+    const bool shown = ClocksShowTheirTexts(s);
+    counter.grabbing = false;
+    return shown;
+}
+
 } // namespace
 
 class ChallengeClockPaintsTest : public QObject {
@@ -100,11 +109,11 @@ private slots:
     void playAgainShowsTheResetClocks();
 };
 
-// Ticks 7 ms apart change the hundredths at almost every tick; the screen gets them once
-// per 1/30 s, while the texts are right at every tick. The test runs each tick itself, so
-// the paints follow from the stamps alone. The first tick comes 11 ms after Start (4 ms
-// late); frames begin at the ticks at 11, 46 and 81 ms (the second frame from 44.3 ms,
-// the third from 77.7 ms).
+// Ticks 7 ms apart change the hundredths at almost every tick; the screen shows them once
+// per 1/30 s, at the first tick of each frame, and the labels hold just what the screen
+// shows. The test runs each tick itself, so the paints follow from the stamps alone. The
+// first tick comes 11 ms after Start (4 ms late); frames begin at the ticks at 11, 46, 81
+// and 116 ms (the second frame from 44.3 ms, the third from 77.7 ms, the fourth from 111).
 void ChallengeClockPaintsTest::paintedOncePerFrame()
 {
     OpenScreen s;
@@ -117,24 +126,25 @@ void ChallengeClockPaintsTest::paintedOncePerFrame()
     s.Label("Label13")->installEventFilter(&counter);
     struct Step {
         int ms;                 // since Start
-        const char* hundredths; // a half goes to the even neighbour: 25 ms is "02", 95 ms "10"
+        const char* hundredths; // shown: that of the frame's first tick (a half goes to the
+                                // even neighbour: 25 ms is "02", 95 ms "10")
         int paints;             // the paints of Label13 so far
     };
-    constexpr std::array<Step, 14> kSteps{{{11, "01", 1},
-                                           {18, "02", 1},
-                                           {25, "02", 1},
-                                           {32, "03", 1},
-                                           {39, "04", 1},
+    constexpr std::array<Step, 15> kSteps{{{11, "01", 1},
+                                           {18, "01", 1},
+                                           {25, "01", 1},
+                                           {32, "01", 1},
+                                           {39, "01", 1},
                                            {46, "05", 2},
                                            {53, "05", 2},
-                                           {60, "06", 2},
-                                           {67, "07", 2},
-                                           {74, "07", 2},
+                                           {60, "05", 2},
+                                           {67, "05", 2},
+                                           {74, "05", 2},
                                            {81, "08", 3},
-                                           {88, "09", 3},
-                                           {95, "10", 3},
-                                           {102, "10", 3}}};
-    QImage frameShown; // what the screen showed after the last frame's first tick
+                                           {88, "08", 3},
+                                           {95, "08", 3},
+                                           {102, "08", 3},
+                                           {116, "12", 4}}};
     for (const Step& step : kSteps) {
         QVERIFY(s.Tick(start + step.ms));
         QCoreApplication::processEvents();
@@ -143,13 +153,9 @@ void ChallengeClockPaintsTest::paintedOncePerFrame()
                                                                .arg(step.ms)
                                                                .arg(counter.paints)
                                                                .arg(step.paints)));
-        if (step.ms == 81)
-            frameShown = OnScreen(s, "Label13");
+        QVERIFY2(ClocksShowTheirTexts(s, counter),
+                 qPrintable(QStringLiteral("tick at %1 ms: the screen shows another text").arg(step.ms)));
     }
-    // The last three ticks' changes wait for the next frame: the screen still shows "08",
-    // not the "10" the label holds.
-    QVERIFY(LookAlike(OnScreen(s, "Label13"), frameShown));
-    QVERIFY(!LookAlike(Drawn(s, "Label13"), frameShown));
 }
 
 // A new clock text changes nothing of the window's arrangement: the ticks post no
@@ -168,8 +174,9 @@ void ChallengeClockPaintsTest::ticksAskNoRelayout()
         QVERIFY(s.Tick(start + 1000 + 7 * k));
         QCoreApplication::processEvents();
     }
+    // The last frame began at the tick at 1112 ms.
     QCOMPARE(s.Text("Label14"), "1");
-    QCOMPARE(s.Text("Label13"), "14");
+    QCOMPARE(s.Text("Label13"), "11");
     s.Type("1\r");
     QCoreApplication::processEvents();
     QCOMPARE(s.Text("Label4"), " 1");
@@ -186,8 +193,8 @@ void ChallengeClockPaintsTest::endingShowsTheLastTick_data()
     QTest::newRow("midnight") << "midnight";
 }
 
-// The last ticks before an ending fall into a frame already painted, so their repaint
-// was held; the ending paints the clocks at once, with the last tick's values.
+// The last ticks before an ending fall into a frame already shown, so the screen has not
+// shown them yet; the ending shows the clocks at once, with the last tick's values.
 void ChallengeClockPaintsTest::endingShowsTheLastTick()
 {
     QFETCH(QString, ending);
@@ -203,17 +210,15 @@ void ChallengeClockPaintsTest::endingShowsTheLastTick()
     const double lastKey = s.clock.now;
     const double lastTick = midnight ? 24 * 3600 * 1000.0 - 1 : lastKey + 1994;
 
-    // The first tick begins a frame and is painted; the next two fall into it and change
+    // The first tick begins a frame and is shown; the next two fall into it and change
     // the hundredths, which the screen does not show yet.
     QVERIFY(s.Tick(lastTick - 20));
-    QCoreApplication::processEvents();
-    QVERIFY(ClocksShowTheirTexts(s));
     QVERIFY(s.Tick(lastTick - 10));
     QVERIFY(s.Tick(lastTick));
     QCoreApplication::processEvents();
     QCOMPARE(s.Text("Label14"), midnight ? "1" : "2");
-    QCOMPARE(s.Text("Label13"), midnight ? "50" : "29");
-    QVERIFY(!ClocksShowTheirTexts(s));
+    QCOMPARE(s.Text("Label13"), midnight ? "48" : "27");
+    QVERIFY(ClocksShowTheirTexts(s));
     if (ending == QLatin1String("gap")) {
         QVERIFY(s.Tick(lastKey + 2000));
         QCOMPARE(s.Text("Label1"), QString::fromUtf8(messages::kKeyGapEnding));

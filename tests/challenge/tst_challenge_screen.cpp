@@ -380,7 +380,8 @@ void ChallengeScreenTest::labelsAreWrittenOnlyWhenTheirTextChanges_data()
     QTest::addColumn<QStringList>("written");
 
     QTest::newRow("tick at the same time") << "" << 0.0 << QStringList();
-    QTest::newRow("tick 10 ms later") << "" << 10.0 << QStringList({"Label11", "Label13"});
+    QTest::newRow("tick 10 ms later, in the same frame") << "" << 10.0 << QStringList();
+    QTest::newRow("tick 40 ms later, the next frame") << "" << 40.0 << QStringList({"Label11", "Label13"});
     QTest::newRow("tick into the next second") << "" << 900.0 << QStringList({"Label11", "Label13", "Label14"});
     QTest::newRow("digit after a digit") << "3" << -1.0 << QStringList();
     QTest::newRow("right number") << "\r" << -1.0 << QStringList({"Label4", "Label9"});

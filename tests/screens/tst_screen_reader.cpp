@@ -201,13 +201,14 @@ private slots:
         auto* hundredths = screens.challenge.findChild<QLabel*>(QStringLiteral("Label13"));
         const QString seconds = elapsed->text();
 
-        // The challenge's clock reads it through the fixture.
+        // The challenge's clock reads it through the fixture. A tick of the clocks' next
+        // frame: the screen shows it.
         // cppcheck-suppress unreadVariable
-        screens.now += 10;
+        screens.now += 40;
         screens.challenge.TickTimer1();
         QCOMPARE(elapsed->text(), seconds);
-        QCOMPARE(hundredths->text(), QStringLiteral("01"));
-        QCOMPARE(NameOf(elapsed), seconds + QStringLiteral(".01"));
+        QCOMPARE(hundredths->text(), QStringLiteral("04"));
+        QCOMPARE(NameOf(elapsed), seconds + QStringLiteral(".04"));
         screens.challenge.hide();
     }
 
