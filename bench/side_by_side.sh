@@ -8,6 +8,15 @@
 # server (Xorg with the dummy driver, 1920x1080, no window manager):
 #
 #   bench/side_by_side.sh [--runs N] [--starts N] [--games N] [--zorvick PROGRAM] [--build DIR]
+#   bench/side_by_side.sh --against PROGRAM [--pairs N] [--zorvick PROGRAM] [--build DIR]
+#
+# The second form sets two builds of the game side by side on their attempt alone: N
+# alternating pairs (default 10, the order turned every pair, after one discarded
+# warm-up of each) of the 20 s attempt below, each with its screenshot check, and prints
+# every pair, how many pairs the first build won, both medians and the median of the
+# pairs' differences. The attempt's CPU moves by a fifth between minutes on a busy or
+# virtual machine; pairs taken minutes apart show a change of a few percent that two
+# whole runs of the table cannot.
 #
 # Alternating runs of the programs (the order turned every round, after one discarded
 # warm-up run of each), then one table of medians and the ratios Zorvick / Tux Typing
@@ -48,6 +57,8 @@ starts=10
 games=100
 build=$root/build
 zorvick=
+against=
+pairs=10
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=${2:?}; shift 2 ;;
@@ -55,7 +66,12 @@ while [ $# -gt 0 ]; do
     --games) games=${2:?}; shift 2 ;;
     --zorvick) zorvick=${2:?}; shift 2 ;;
     --build) build=${2:?}; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--starts N] [--games N] [--zorvick PROGRAM] [--build DIR]" >&2; exit 2 ;;
+    --against) against=${2:?}; shift 2 ;;
+    --pairs) pairs=${2:?}; shift 2 ;;
+    *)
+      echo "usage: $0 [--runs N] [--starts N] [--games N] [--zorvick PROGRAM] [--build DIR]" >&2
+      echo "       $0 --against PROGRAM [--pairs N] [--zorvick PROGRAM] [--build DIR]" >&2
+      exit 2 ;;
   esac
 done
 zorvick=${zorvick:-$build/startup/zorvick}
@@ -72,7 +88,8 @@ if [ -z "${ZORVICK_BENCH_INNER:-}" ]; then
       cmake --build "$build" --target zorvick first_window floor_window challenge_pixels || exit 1
   fi
   [ -x "$zorvick" ] || { echo "side_by_side: no program at $zorvick" >&2; exit 1; }
-  if [ ! -x "$tuxtype" ]; then
+  [ -z "$against" ] || [ -x "$against" ] || { echo "side_by_side: no program at $against" >&2; exit 1; }
+  if [ -z "$against" ] && [ ! -x "$tuxtype" ]; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq tuxtype || exit 1
@@ -81,7 +98,8 @@ if [ -z "${ZORVICK_BENCH_INNER:-}" ]; then
     command -v "$tool" >/dev/null || { echo "side_by_side: $tool is missing (scripts/install-deps.sh test)" >&2; exit 1; }
   done
   ZORVICK_BENCH_INNER=1 exec "$root/scripts/with-xorg.sh" --no-wm --size 1920x1080 -- \
-    dbus-run-session -- "$0" --runs "$runs" --starts "$starts" --games "$games" --zorvick "$zorvick" --build "$build"
+    dbus-run-session -- "$0" --runs "$runs" --starts "$starts" --games "$games" --zorvick "$zorvick" --build "$build" \
+    ${against:+--against "$against" --pairs "$pairs"}
 fi
 
 # ---------------------------------------------------------------------------
@@ -202,6 +220,25 @@ number_keys() { seq 1 "$1" | sed 's/./& /g; s/$/Return/' | tr ' ' '\n' | grep .;
 number_keys 200 >"$work/number_keys"
 printf '%s\n' a s d f j k l >"$work/letter_keys"
 
+# On the challenge screen of the game PID: Start, a 20 s attempt, a non-digit that ends it.
+# Prints the attempt's CPU share, or UNDRAWN when a screenshot 10 s into it did not show
+# the running clocks. Needs dir (fresh_folder).
+drawn_attempt() {
+  local zpid=$1 challenge origin share
+  challenge=$(xdotool getwindowfocus)
+  origin=$(xwininfo -id "$challenge" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
+  xdotool key space # Start
+  share=$(cpu_share_while "$zpid" attempt_with_screenshot "$dir/attempt.png")
+  xdotool key x # a non-digit ends the attempt
+  if "$pixels" "$dir/attempt.png" "$origin" wide design \
+    Label14~seconds Label13~hundredths Label2~seconds Label11~hundredths Label16=. Label10=. >"$dir/read.txt"; then
+    echo "$share"
+  else
+    say "the clocks were not drawn during the attempt"
+    echo UNDRAWN
+  fi
+}
+
 # One run of Zorvick: start, welcome, challenge screen, a 20 s attempt, the verdict.
 run_zorvick() {
   local tag=$1 dir
@@ -217,20 +254,7 @@ run_zorvick() {
   wait_until 10 windows_are "$zpid" '^Zorvick$' 2 || { say "no challenge screen"; end_program "$zpid"; return 1; }
   sleep 1
   record zorvick idle_second "$(cpu_share_while "$zpid" sleep 5)"
-  local challenge origin share
-  challenge=$(xdotool getwindowfocus)
-  origin=$(xwininfo -id "$challenge" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}')
-  xdotool key space # Start
-  share=$(cpu_share_while "$zpid" attempt_with_screenshot "$dir/attempt.png")
-  xdotool key x # a non-digit ends the attempt
-  # The figure counts only when the screen showed the running clocks meanwhile.
-  if "$pixels" "$dir/attempt.png" "$origin" wide design \
-    Label14~seconds Label13~hundredths Label2~seconds Label11~hundredths Label16=. Label10=. >"$dir/read.txt"; then
-    record zorvick attempt "$share"
-  else
-    say "the clocks were not drawn during the attempt"
-    record zorvick attempt UNDRAWN
-  fi
+  record zorvick attempt "$(drawn_attempt "$zpid")"
   sleep 1
   record zorvick rss_game "$(rss_mib "$zpid")"
   end_program "$zpid"
@@ -384,6 +408,65 @@ run_many_games() {
   record zorvick rss_growth "$(calc "$(rss_mib "$zpid") - $first")"
   end_program "$zpid"
 }
+
+# Two builds side by side on their attempt alone: attempt_of LABEL PROGRAM PAIR.
+attempt_of() {
+  local label=$1 program=$2 pair=$3 dir zpid
+  fresh_folder "$label" || return 1 # the game writes its file in the working folder
+  screen_is 1920x1080 || xrandr -s 1920x1080 >/dev/null
+  XDG_RUNTIME_DIR=$dir/runtime launch "$program" || { say "$program did not start"; return 1; }
+  zpid=$pid
+  sleep_until_after_start 3
+  xdotool key --delay 30 Tab Return # to Enter, then press it
+  wait_until 10 windows_are "$zpid" '^Zorvick$' 2 || { say "no challenge screen"; end_program "$zpid"; return 1; }
+  sleep 1
+  record "$label" "attempt.$pair" "$(drawn_attempt "$zpid")"
+  sleep 1
+  end_program "$zpid"
+  wait_until 10 screen_is 1920x1080 || say "the screen stayed at a changed mode"
+}
+if [ -n "$against" ]; then
+  say "warming up (results discarded)"
+  attempt_of zorvick "$zorvick" 0
+  attempt_of against "$against" 0
+  for pair in $(seq "$pairs"); do
+    say "pair $pair of $pairs"
+    if [ $((pair % 2)) = 1 ]; then
+      attempt_of zorvick "$zorvick" "$pair"
+      attempt_of against "$against" "$pair"
+    else
+      attempt_of against "$against" "$pair"
+      attempt_of zorvick "$zorvick" "$pair"
+    fi
+  done
+  python3 - "$results" "$zorvick" "$against" <<'EOF'
+import statistics, sys
+found = {}
+for line in open(sys.argv[1]):
+    label, measure, value = line.split()
+    pair = int(measure.split(".")[1])
+    if pair > 0:
+        found.setdefault(pair, {})[label] = value
+pairs = []
+for pair in sorted(found):
+    both = found[pair]
+    if "zorvick" not in both or "against" not in both or "UNDRAWN" in both.values():
+        print(f"pair {pair}: left out ({both})")
+        continue
+    pairs.append((float(both["zorvick"]), float(both["against"])))
+print(f"CPU, 20 s attempt, a key every 300 ms (% of a core), {len(pairs)} alternating pairs")
+print(f"  A: {sys.argv[2]}")
+print(f"  B: {sys.argv[3]}")
+print("  pairs A/B: " + ", ".join(f"{a:.2f}/{b:.2f}" for a, b in pairs))
+if pairs:
+    a = statistics.median(p[0] for p in pairs)
+    b = statistics.median(p[1] for p in pairs)
+    d = statistics.median(p[0] - p[1] for p in pairs)
+    print(f"  A lower in {sum(1 for x, y in pairs if x < y)} of {len(pairs)} pairs")
+    print(f"  medians: A {a:.2f}, B {b:.2f}; median of the differences A - B: {d:+.2f} ({d / b * 100:+.1f} % of B)")
+EOF
+  exit 0
+fi
 
 number_keys 2000 >"$work/numbers"
 say "warming up (results discarded)"
